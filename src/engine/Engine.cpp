@@ -30,6 +30,12 @@ bool Engine::PrepareRun(RunKind kind) {
 RunOutcome Engine::Generate() {
     const RunOutcome outcome = GenerateInto(*sink_, generator_, settings_);
     if (outcome != RunOutcome::Done) feedback_.ShowNotice(kNoticeTitle, RunNotice(outcome));
+    if (outcome == RunOutcome::Done && generator_.LastStyle().RefusesAny()) {
+        // The fragment was made without what could harm the reader's page; the user
+        // is told what was left out.
+        if (feedback_.InMacroRun()) feedback_.Beep();
+        feedback_.ShowNotice(kNoticeTitle, generator_.LastStyle().RefusalNotice(settings_));
+    }
     emit generated(outcome);
     return outcome;
 }

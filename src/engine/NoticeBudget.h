@@ -25,6 +25,9 @@ class NoticeBudget : public Feedback {
         user_.NoticeLeftOut(title, text);
     }
 
+    // True while a macro runs, where problems are also signalled by the beep.
+    bool InMacroRun() const { return depth_ > 0; }
+
     // A macro run: runs nest, and the budget is the outermost run's.
     class Run {
       public:

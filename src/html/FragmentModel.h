@@ -13,7 +13,8 @@ namespace glimtex {
 // The tags written before one character (and around it, for "<SMALL>").
 struct CharacterMarks {
     qsizetype start = 0;  // in code units of the fragment's text
-    int length = 1;       // 2 for a surrogate pair
+    int length = 1;       // in code units: a surrogate pair, an emoji sequence, a letter
+                          // with its marks
     bool hasColor = false;
     ColorTriple color{};  // the gradation's "<Font Color=...>"
     SizeMark size;        // "<Font Size=...>", "<SMALL>" or nothing

@@ -23,8 +23,19 @@ struct FragmentStyle {
     QString face;
     bool singleColor = false;  // one "<Font Color=...>" for the whole line
     ColorTriple color{};
+    // What the settings asked for and the fragment leaves out because it could run
+    // script or leave its attribute in the reader's page.
+    bool linkRefused = false;
+    bool pictureRefused = false;
+    bool faceRefused = false;
+
+    bool RefusesAny() const { return linkRefused || pictureRefused || faceRefused; }
 
     static FragmentStyle Of(const DecorationSettings& s);
+
+    // The notice that says what was left out and why, naming the values as the
+    // settings hold them; empty when nothing was.
+    QString RefusalNotice(const DecorationSettings& s) const;
 
     // A background table is opened: a color or a picture.
     bool OpensTable() const {

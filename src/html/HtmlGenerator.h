@@ -4,14 +4,18 @@
 #include <cstdint>
 
 #include "core/DecorationSettings.h"
+#include "html/BbcodeWriter.h"
+#include "html/CssWriter.h"
 #include "html/FragmentModel.h"
-#include "html/StyleMarkup.h"
+#include "html/HtmlWriter.h"
+#include "html/LegacyWriter.h"
 
 namespace glimtex {
 
-// Turns the decoration settings into one HTML fragment, held in Fragment().
-// The state here is the generator's own: the fragment under construction, the
-// current character color and the alternation flag of the scrap shape.
+// Turns the decoration settings into one fragment, held in Fragment(). The generator
+// decides each character's colour and size once and hands them to the writer of the
+// settings' output format. Its own state is the fragment under construction, the
+// current character colour and the alternation flag of the scrap shape.
 class HtmlGenerator {
   public:
     // True when the settings cannot be turned into HTML: a shape other than the
@@ -32,17 +36,11 @@ class HtmlGenerator {
     // the collection exactly as it was, when the 16-bit arithmetic would overflow.
     bool BuildOnto(const DecorationSettings& s, QString& collected);
 
-    // The opening tags: background table, link, position, style tags, face and the
-    // single color.
-    void WriteOpening(const DecorationSettings& s);
-    // Every character of the line, each preceded by its own color tag (gradation)
-    // and size tag (size pattern). Returns false when the 16-bit arithmetic would
-    // overflow.
-    bool WriteCharacters(const DecorationSettings& s);
-    // The closing tags of the settings' output format.
-    void WriteClosing(const DecorationSettings& s);
-
     const QString& Fragment() const { return html_; }
+
+    // What the last build left out of what the settings asked for (a link, a
+    // background picture or a face that could run script or leave its attribute).
+    const FragmentStyle& LastStyle() const { return style_; }
 
     // While a model is given, every build also describes its fragment there: the
     // surrounding styles and each character's marks, taken from the same decisions
@@ -50,21 +48,23 @@ class HtmlGenerator {
     void RecordInto(FragmentModel* model) { model_ = model; }
 
   private:
-    void WriteFontEnds();
-    void WriteStyleEnds(const FragmentStyle& style, bool mirrored);
-    void WritePositionAndLinkEnds(const FragmentStyle& style);
+    FragmentWriter& WriterFor(FragmentFormat format);
+    // Every character of the line with its colour and size. Returns false when the
+    // 16-bit arithmetic would overflow.
+    bool WriteCharacters(const DecorationSettings& s, FragmentWriter& writer);
+    bool BuildAt(const DecorationSettings& s);
 
     QString html_;
     // Where this run's fragment starts in html_: after the collection it is built onto.
     qsizetype fragmentStart_ = 0;
     ColorTriple characterColor_{};
     int16_t scrapSmaller_ = 0;
-    // The "<Font ...>" tags written since WriteOpening: face, color and every
-    // per-character color and size tag.
-    qsizetype openFontTags_ = 0;
-    // The size level that holds for the CSS and BBCode formats' characters.
-    SizeLook runningSize_;
+    FragmentStyle style_;
     FragmentModel* model_ = nullptr;
+    HtmlWriter htmlWriter_;
+    LegacyWriter legacyWriter_;
+    CssWriter cssWriter_;
+    BbcodeWriter bbcodeWriter_;
 };
 
 }  // namespace glimtex

@@ -21,7 +21,8 @@ enum class ShownPosition { Baseline, Super, Sub };
 // One character as a browser draws it: the computed style a page script reads back.
 struct ShownCharacter {
     qsizetype start = 0;  // in code units of the fragment's text
-    int length = 1;       // 2 for a surrogate pair
+    int length = 1;       // in code units: a surrogate pair, an emoji sequence, a letter
+                          // with its marks
     ColorTriple color = kPageTextColor;
     double pixelSize = kMediumPixels;
     bool bold = false;

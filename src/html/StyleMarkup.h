@@ -3,11 +3,16 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
 
 #include "core/DecorationSettings.h"
 #include "html/FragmentStyle.h"
 
 namespace glimtex {
+
+// The pieces of markup that the format writers share: sizes, colours, escaping and
+// addresses. The writers put tags together in small UTF-16 buffers; the Write
+// functions here fill one and return the position after what they wrote.
 
 // The size a line or a character is written at, by the levels of "<Font Size=N>".
 struct SizeLook {
@@ -26,37 +31,36 @@ inline int SmallerLevel(int level) { return level > 1 ? level - 1 : 1; }
 // in its normal position.
 int LineSizeLevel(const DecorationSettings& s);
 
-// The markup of the CSS format (HTML5 with inline styles). The colors are the ones a
-// browser reads from the "HTML" format's color texts, and the sizes the pixels it
-// gives the size levels, so that both formats look the same.
-namespace CssMarkup {
-// The background box, the link and one span with the line's styles.
-void AppendOpening(QString& out, const FragmentStyle& style, int lineLevel);
-void AppendClosing(QString& out, const FragmentStyle& style, int lineLevel);
-// One character, escaped, in a span of its color and size when it has either.
-// The buffer must hold 96 code units.
-char16_t* WriteCharacter(char16_t* out, const ColorTriple* color, SizeLook size,
-                         QStringView character);
+inline char16_t* WriteText(char16_t* out, QStringView text) {
+    std::memcpy(out, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+    return out + text.size();
+}
+
+// A literal's length is known when it is compiled: no count at run time.
+template <std::size_t N>
+char16_t* WriteText(char16_t* out, const char16_t (&literal)[N]) {
+    std::memcpy(out, literal, (N - 1) * sizeof(char16_t));
+    return out + (N - 1);
+}
+
+// "#rrggbb", as a browser reads the "HTML" format's colour text.
+char16_t* WriteCssColor(char16_t* out, const ColorTriple& written);
+// The pixels of a size level as CSS, "smaller" for a look without a level.
+char16_t* WriteCssSize(char16_t* out, SizeLook size);
+
 // Text for an element or an attribute: & < > " as references, and the characters a
 // page may not hold (controls, unpaired surrogates, noncharacters) as U+FFFD.
 void AppendEscaped(QString& out, QStringView text);
-}  // namespace CssMarkup
-
-// The markup of the BBCode format: colors as in the "HTML" format, sizes 1..7.
-namespace BbcodeMarkup {
-void AppendOpening(QString& out, const FragmentStyle& style, int lineLevel);
-void AppendClosing(QString& out, const FragmentStyle& style, int lineLevel);
-// One character in [color] and [size] tags when it has either. A "[" of the text
-// outside such tags is followed by an empty "[b][/b]", so that no text after it can
-// be read as a tag.
-// The buffer must hold 64 code units.
-char16_t* WriteCharacter(char16_t* out, const ColorTriple* color, SizeLook size,
-                         QStringView character);
-}  // namespace BbcodeMarkup
+// The same for one character of the line, which may be several code units long.
+void AppendEscapedCharacter(QString& out, QStringView character);
 
 // An address as a URL that checkers accept and browsers resolve alike: blanks around
 // it dropped; characters no URL may hold percent-encoded (UTF-8); a "%" that starts
 // no escape and every "#" after the first written as escapes too.
 QString CleanAddress(const QString& address);
+
+// The face list of "<Font Face>" as a CSS font-family value: each name quoted, empty
+// names dropped.
+QString CssFamilies(const QString& face);
 
 }  // namespace glimtex

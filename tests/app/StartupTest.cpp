@@ -259,7 +259,7 @@ TEST_F(StartupTest, BundledDefaultAddsFontsRegistersItsSampleAndGeneratesNothing
     EXPECT_EQ(feedback_.beeps, 0);
     EXPECT_TRUE(feedback_.notices.isEmpty());
     EXPECT_TRUE(
-        program_.Core().Collected().Text().startsWith(QStringLiteral("<B><Font Color=#FF0000>")));
+        program_.Core().Collected().Text().startsWith(QStringLiteral("<B><span role=\"img\"")));
     EXPECT_NE(program_.Find<OutputWindowState>(), nullptr);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 QString PageOf(const FragmentSample& sample) {
     QString title;
-    CssMarkup::AppendEscaped(title, sample.name);
+    AppendEscaped(title, sample.name);
     return QStringLiteral(
                "<!DOCTYPE html><html lang=\"ja\"><head><meta charset=\"utf-8\">"
                "<title>%1</title></head><body><p>%2</p></body></html>\n")

@@ -50,15 +50,15 @@ function styleAt(win, textNode, offset, length, stop) {
   };
 }
 
-// Every character that is not white space, in order.
+// Every character that is not white space, in order: the characters a reader sees
+// (grapheme clusters), within each text node.
 function charactersOf(win, root) {
   const walker = win.document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  const segmenter = new Intl.Segmenter('und', {granularity: 'grapheme'});
   const out = [];
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    let offset = 0;
-    for (const ch of node.data) {
-      if (!/\s/.test(ch)) out.push(styleAt(win, node, offset, ch.length, root));
-      offset += ch.length;
+    for (const {segment, index} of segmenter.segment(node.data)) {
+      if (!/^\s$/.test(segment)) out.push(styleAt(win, node, index, segment.length, root));
     }
   }
   return out;

@@ -64,7 +64,7 @@ TEST_F(RegisteredMacroRender, ApplyRendersTheSampleAsTheMacroFileWould) {
     const Outcome applied = Render({QStringLiteral("--apply"), kSampleTitle});
     EXPECT_EQ(applied.exitCode, 0) << applied.err.toStdString();
     EXPECT_TRUE(applied.err.isEmpty()) << applied.err.toStdString();
-    EXPECT_TRUE(applied.out.startsWith(QStringLiteral("<B><Font Color=#FF0000><Font Size=5>G")));
+    EXPECT_TRUE(applied.out.contains(QStringLiteral("<Font Color=#FF0000><Font Size=5>G</Font>")));
     EXPECT_EQ(applied.out, direct.out);
 }
 

@@ -277,8 +277,10 @@ TEST_F(RenderTest, BundledSampleMacroRendersWithTheBundledDefault) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.err.isEmpty()) << r.ErrText().toStdString();
     const QString html = QString::fromUtf8(r.out);
-    EXPECT_TRUE(html.startsWith(QStringLiteral("<B><Font Color=#FF0000><Font Size=5>G")));
-    EXPECT_TRUE(html.endsWith(QStringLiteral("</Font></B>\n")));
+    EXPECT_TRUE(
+        html.startsWith(QStringLiteral("<B><span role=\"img\" aria-label=\"Glimtexへようこそ\">"
+                                       "<Font Color=#FF0000><Font Size=5>G</Font></Font>")));
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</Font></span></B>\n")));
     EXPECT_EQ(html.count(QStringLiteral("</Font>")), html.count(QStringLiteral("<Font ")));
 }
 

@@ -32,9 +32,12 @@ TEST(GeneratorFragment, OneCharacter) {
     EXPECT_EQ(Fragment(PlainSettings(QStringLiteral("字"))), "<Font Color=#000000>字</Font>");
 }
 
-TEST(GeneratorFragment, MarkupCharactersAreNotEscaped) {
-    EXPECT_EQ(Fragment(PlainSettings(QStringLiteral("a<b&c>\"d"))),
-              "<Font Color=#000000>a<b&c>\"d</Font>");
+// What is typed is what is read; the old format keeps markup put into the line.
+TEST(GeneratorFragment, MarkupCharactersAreEscapedButInTheOldFormat) {
+    DecorationSettings s = PlainSettings(QStringLiteral("a<b&c>\"d"));
+    EXPECT_EQ(Fragment(s), "<Font Color=#000000>a&lt;b&amp;c&gt;\"d</Font>");
+    s.format = FragmentFormat::Legacy;
+    EXPECT_EQ(Fragment(s), "<Font Color=#000000>a<b&c>\"d</Font>");
 }
 
 TEST(GeneratorFragment, StandardShapeWithoutSizeHasNoSizeTag) {

@@ -43,9 +43,16 @@ TEST(Overflow, LongestCountableTextStillWorks) {
     s.size = 7;
     HtmlGenerator generator;
     EXPECT_TRUE(generator.Build(s));
-    // Every one of the 32,768 font tags is closed.
-    EXPECT_EQ(generator.Fragment().count(QStringLiteral("</Font>")), 32768);
-    EXPECT_EQ(generator.Fragment().count(QStringLiteral("<Font ")), 32768);
+    // Every font tag is closed: the single colour, and one size tag for each run of
+    // equal sizes, the lens going down from 7 and up again.
+    const qsizetype opened = generator.Fragment().count(QStringLiteral("<Font "));
+    EXPECT_EQ(generator.Fragment().count(QStringLiteral("</Font>")), opened);
+    EXPECT_GT(opened, 7);
+    EXPECT_LT(opened, 100);
+    // The old format writes a size tag before every character.
+    s.format = FragmentFormat::Legacy;
+    EXPECT_TRUE(generator.Build(s));
+    EXPECT_EQ(generator.Fragment().count(QStringLiteral("<Font Size=")), 32767);
 }
 
 TEST(Overflow, CharactersOutsideTheBasicPlaneAreCountedOnce) {
@@ -64,7 +71,9 @@ TEST(Overflow, ColorDifferenceOutOfRange) {
 TEST(Overflow, WideColorsThatStayInRangeAreWritten) {
     const DecorationSettings s = GradationOf(QStringLiteral("ab"), {-32768, 0, 0}, {-1, 0, 0});
     // A difference of 32767 over two characters: 16383.5 rounds to 16384.
-    EXPECT_EQ(testing::Fragment(s), "<Font Color=#80000000>a<Font Color=#C0000000>b</Font></Font>");
+    EXPECT_EQ(testing::Fragment(s),
+              "<span role=\"img\" aria-label=\"ab\"><Font Color=#80000000>a</Font>"
+              "<Font Color=#C0000000>b</Font></span>");
 }
 
 TEST(Overflow, ColorsAreNotComputedWithoutAGradationOrText) {

@@ -12,15 +12,23 @@ using testing::Fragment;
 using testing::PlainSettings;
 using testing::SizesOf;
 
+// The colour and size of each character are checked in the old format, which writes
+// them as one tag each before every character.
+DecorationSettings OldFormat(const QString& text) {
+    DecorationSettings s = PlainSettings(text);
+    s.format = FragmentFormat::Legacy;
+    return s;
+}
+
 DecorationSettings Shaped(const char* shape, int length, int16_t size) {
-    DecorationSettings s = PlainSettings(QString(length, QLatin1Char('x')));
+    DecorationSettings s = OldFormat(QString(length, QLatin1Char('x')));
     StyleNames::StoreShape(s, QString::fromUtf8(shape));
     s.size = size;
     return s;
 }
 
 DecorationSettings Gradation(const QString& text, ColorTriple from, ColorTriple to) {
-    DecorationSettings s = PlainSettings(text);
+    DecorationSettings s = OldFormat(text);
     s.colorStyle = ColorStyle::Gradation;
     s.colors = {from, to};
     return s;
@@ -67,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WriteCharacters, FallingSizeIsWrittenBelowOneUnchanged) {
     const std::string fragment = Fragment(Shaped("右下がり", 10, 1));
-    EXPECT_NE(fragment.find("<Font Size=0>x</Font>"), std::string::npos);
+    EXPECT_NE(fragment.find("<Font Size=0>x</Font>"), std::string::npos) << fragment;
 }
 
 TEST(WriteCharacters, ScrapWholeFragmentWithGradation) {
@@ -75,30 +83,29 @@ TEST(WriteCharacters, ScrapWholeFragmentWithGradation) {
     s.shape = SizeShape::Scrap;
     s.size = 5;
     EXPECT_EQ(Fragment(s),
-              "<Font Color=#000000><Font Size=5>A<Font Color=#808080><Font Size=4>B"
-              "</Font></Font></Font></Font>");
+              "<Font Color=#000000><Font Size=5>A<Font Color=#808080><Font Size=4>B</Font>");
 }
 
 TEST(WriteCharacters, ScrapBelowThreeWritesSmall) {
-    DecorationSettings s = PlainSettings(QStringLiteral("AB"));
+    DecorationSettings s = OldFormat(QStringLiteral("AB"));
     StyleNames::StoreColorStyle(s, QString());
     s.shape = SizeShape::Scrap;
     s.size = 2;
     EXPECT_EQ(Fragment(s), "<Font Size=2>A<SMALL>B</SMALL></Font>");
     s.size = 3;
-    EXPECT_EQ(Fragment(s), "<Font Size=3>A<Font Size=2>B</Font></Font>");
+    EXPECT_EQ(Fragment(s), "<Font Size=3>A<Font Size=2>B</Font>");
 }
 
 TEST(WriteCharacters, ScrapStartsAgainOnEveryRun) {
     HtmlGenerator generator;
-    DecorationSettings s = PlainSettings(QStringLiteral("ABC"));
+    DecorationSettings s = OldFormat(QStringLiteral("ABC"));
     StyleNames::StoreColorStyle(s, QString());
     s.shape = SizeShape::Scrap;
     s.size = 4;
     ASSERT_TRUE(generator.Build(s));
     ASSERT_TRUE(generator.Build(s));
     EXPECT_EQ(generator.Fragment(),
-              QStringLiteral("<Font Size=4>A<Font Size=3>B<Font Size=4>C</Font></Font></Font>"));
+              QStringLiteral("<Font Size=4>A<Font Size=3>B<Font Size=4>C</Font>"));
 }
 
 TEST(WriteCharacters, PositionedTextGetsNoSizeTags) {
@@ -142,6 +149,7 @@ TEST(Gradation, NeverReachesTheSecondColor) {
 
 TEST(Gradation, EmptyTextWritesNoTag) {
     DecorationSettings s = Gradation(QString(), {0, 0, 0}, {255, 0, 0});
+    s.format = FragmentFormat::Html;
     HtmlGenerator generator;
     ASSERT_TRUE(generator.Build(s));
     EXPECT_EQ(generator.Fragment(), QString());
@@ -149,9 +157,12 @@ TEST(Gradation, EmptyTextWritesNoTag) {
     EXPECT_EQ(Fragment(s), "</Font>");
 }
 
-TEST(Gradation, EveryColorTagClosesAtTheEndAndOnlyTheLastInTheOldBytes) {
+TEST(Gradation, EachRunClosesBeforeTheNextAndOnlyTheLastInTheOldFormat) {
     DecorationSettings s = Gradation(QStringLiteral("ab"), {0, 0, 0}, {0, 0, 200});
-    EXPECT_EQ(Fragment(s), "<Font Color=#000000>a<Font Color=#000064>b</Font></Font>");
+    s.format = FragmentFormat::Html;
+    EXPECT_EQ(Fragment(s),
+              "<span role=\"img\" aria-label=\"ab\"><Font Color=#000000>a</Font>"
+              "<Font Color=#000064>b</Font></span>");
     s.format = FragmentFormat::Legacy;
     EXPECT_EQ(Fragment(s), "<Font Color=#000000>a<Font Color=#000064>b</Font>");
 }
@@ -164,21 +175,21 @@ TEST(Surrogates, PairIsOneCharacterInAGradation) {
     const std::string fragment = Fragment(Gradation(text, {0, 0, 0}, {255, 0, 0}));
     EXPECT_EQ(fragment,
               "<Font Color=#000000>a<Font Color=#550000>\xF0\x9F\x98\x80"
-              "<Font Color=#AA0000>b</Font></Font></Font>");
+              "<Font Color=#AA0000>b</Font>");
 }
 
 TEST(Surrogates, PairIsOneCharacterInASizePattern) {
-    DecorationSettings s = PlainSettings(QString::fromUcs4(U"\U00020BB7x\U00020BB7"));
+    DecorationSettings s = OldFormat(QString::fromUcs4(U"\U00020BB7x\U00020BB7"));
     StyleNames::StoreColorStyle(s, QString());
     s.shape = SizeShape::FallRight;
     s.size = 7;
     EXPECT_EQ(Fragment(s),
               "<Font Size=6>\xF0\xA0\xAE\xB7<Font Size=5>x<Font Size=4>\xF0\xA0\xAE\xB7"
-              "</Font></Font></Font>");
+              "</Font>");
 }
 
 TEST(Surrogates, ScrapSmallWrapsTheWholePair) {
-    DecorationSettings s = PlainSettings(QString::fromUcs4(U"a\U0001F600"));
+    DecorationSettings s = OldFormat(QString::fromUcs4(U"a\U0001F600"));
     StyleNames::StoreColorStyle(s, QString());
     s.shape = SizeShape::Scrap;
     s.size = 1;
@@ -187,7 +198,7 @@ TEST(Surrogates, ScrapSmallWrapsTheWholePair) {
 
 TEST(Surrogates, UnpairedSurrogateIsACharacterOfItsOwn) {
     HtmlGenerator generator;
-    DecorationSettings s = PlainSettings(QString());
+    DecorationSettings s = OldFormat(QString());
     s.text = QString(QChar(0xD800)) + QLatin1Char('a') + QChar(0xDC00);
     StyleNames::StoreColorStyle(s, QString());
     s.shape = SizeShape::FallRight;
@@ -195,7 +206,7 @@ TEST(Surrogates, UnpairedSurrogateIsACharacterOfItsOwn) {
     ASSERT_TRUE(generator.Build(s));
     const QString expected = QStringLiteral("<Font Size=6>") + QChar(0xD800) +
                              QStringLiteral("<Font Size=5>a<Font Size=4>") + QChar(0xDC00) +
-                             QStringLiteral("</Font></Font></Font>");
+                             QStringLiteral("</Font>");
     EXPECT_EQ(generator.Fragment(), expected);
 }
 

@@ -1,0 +1,56 @@
+#include "html/CharacterSplit.h"
+
+#include <algorithm>
+
+namespace glimtex {
+
+namespace {
+
+// A code unit that is a whole character on its own whatever stands beside it: no
+// combining mark, joiner, selector, modifier, surrogate, Hangul jamo or control can
+// take part. Most lines are made of these alone, and need no boundary search at all.
+bool StandsAlone(char16_t u) {
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF && u != 0xAD) ||
+           (u >= 0x3000 && u <= 0x3029) || (u >= 0x3041 && u <= 0x3096) ||
+           (u >= 0x30A0 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+           (u >= 0xFF01 && u <= 0xFF9D);
+}
+
+qsizetype CodePointLength(const QString& text, qsizetype pos) {
+    if (text[pos].isHighSurrogate() && pos + 1 < text.size() && text[pos + 1].isLowSurrogate()) {
+        return 2;
+    }
+    return 1;
+}
+
+}  // namespace
+
+CharacterSplit::CharacterSplit(const QString& text, Unit unit) : text_(text) {
+    if (unit == Unit::CodePoint) return;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    if (std::all_of(units, units + text.size(), StandsAlone)) return;
+    clusters_ = std::make_unique<QTextBoundaryFinder>(QTextBoundaryFinder::Grapheme, text);
+}
+
+CharacterSplit::~CharacterSplit() = default;
+
+qsizetype CharacterSplit::Count() {
+    if (!clusters_) {
+        qsizetype count = 0;
+        for (qsizetype pos = 0; pos < text_.size(); pos += CodePointLength(text_, pos)) ++count;
+        return count;
+    }
+    qsizetype count = 0;
+    clusters_->toStart();
+    while (clusters_->toNextBoundary() != -1) ++count;
+    return count;
+}
+
+qsizetype CharacterSplit::LengthAt(qsizetype pos) {
+    if (!clusters_) return CodePointLength(text_, pos);
+    clusters_->setPosition(pos);
+    const qsizetype next = clusters_->toNextBoundary();
+    return next == -1 ? text_.size() - pos : std::max<qsizetype>(next - pos, 1);
+}
+
+}  // namespace glimtex

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include "html/FragmentStyle.h"
+
+namespace glimtex {
+
+// The tags that the "HTML" format and the old format write alike, with their mixed
+// case: "<SUP>" or "<SUB>", then "<B>", "<I>", "<U>", "<S>".
+void AppendPositionAndEmphasis(QString& out, const FragmentStyle& style);
+// "</B>", "</I>", "</U>", "</S>" for those opened: mirrored, or in opening order.
+void AppendEmphasisEnds(QString& out, const FragmentStyle& style, bool mirrored);
+// "</SUP>" or "</SUB>", then "</a>".
+void AppendPositionAndLinkEnds(QString& out, const FragmentStyle& style);
+// One "</Font>" for each font tag opened.
+void AppendFontEnds(QString& out, qsizetype count);
+
+}  // namespace glimtex
