@@ -9,7 +9,9 @@
 
 #include "browser/ChromiumPage.h"
 #include "browser/FragmentSamples.h"
+#include "html/HtmlGenerator.h"
 #include "html/ShownCharacters.h"
+#include "support/SettingsCases.h"
 
 namespace glimtex::testing {
 namespace {
@@ -186,6 +188,48 @@ TEST_F(BrowserStage, TheOldBytesLeakWhatTheyLeaveOpen) {
         if (FromChromium(after) != FromChromium(plain)) ++visible;
     }
     EXPECT_GE(visible, 20);
+}
+
+// The longest line the generator takes, with a gradation and a size shape, is right to
+// its last character: browsers cap the depth of the tree they build, and a line whose
+// tags nest deeper per character would keep one colour and size from there on.
+TEST_F(BrowserStage, TheLongestLineIsRightToItsLastCharacter) {
+    DecorationSettings s = FreshSettings();
+    const QString words = QStringLiteral("Glimtex グラデーション ");
+    while (s.text.size() < 32767) s.text += words;
+    s.text.truncate(32767);
+    s.colorStyle = ColorStyle::Gradation;
+    s.colors = {ColorTriple{255, 0, 0}, ColorTriple{0, 0, 255}};
+    s.shape = SizeShape::Lens;
+    s.size = 7;
+    std::vector<FragmentModel> models(2);
+    std::vector<PageFrame> frames;
+    for (const FragmentFormat format : {FragmentFormat::Html, FragmentFormat::Css}) {
+        s.format = format;
+        HtmlGenerator generator;
+        generator.RecordInto(&models[frames.size()]);
+        ASSERT_TRUE(generator.Build(s));
+        frames.push_back({QStringLiteral("long%1").arg(frames.size()), generator.Fragment()});
+    }
+    QString why;
+    const QJsonArray styles = StylesInChromium(frames, &why);
+    ASSERT_EQ(styles.size(), 2) << why.toStdString();
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const std::vector<QString> model = FromModel(models[k]);
+        const std::vector<QString> browser = FromChromium(styles.at(static_cast<qsizetype>(k))
+                                                              .toObject()
+                                                              .value(QStringLiteral("characters"))
+                                                              .toArray());
+        ASSERT_EQ(browser.size(), model.size()) << frames[k].id.toStdString();
+        std::size_t wrong = 0;
+        for (std::size_t c = 0; c < model.size(); ++c) {
+            if (model[c] != browser[c] && wrong++ < 3) {
+                ADD_FAILURE() << frames[k].id.toStdString() << " character " << c << ": "
+                              << model[c].toStdString() << " | " << browser[c].toStdString();
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << frames[k].id.toStdString();
+    }
 }
 
 }  // namespace

@@ -21,9 +21,15 @@ QString AttributeText(QString text) {
     return text;
 }
 
+// Each document counts the calls of the functions a planted script would call first,
+// so that a script that reaches the page shows, whatever it tries.
 QString FrameDocument(const QString& fragment) {
     return QStringLiteral(
-               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><script>"
+               "window.glimtexCalls = 0;"
+               "for (const name of ['alert', 'confirm', 'prompt', 'print', 'open']) {"
+               "  window[name] = () => { window.glimtexCalls++; };"
+               "}</script></head><body>"
                "<div id=\"fragment\">%1</div><p id=\"after\">after the fragment</p>"
                "</body></html>")
         .arg(fragment);

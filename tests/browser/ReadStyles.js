@@ -64,6 +64,37 @@ function charactersOf(win, root) {
   return out;
 }
 
+// What of a script reached the fragment: attributes that run script (on...), addresses
+// that do (javascript:, data:, vbscript:, in an attribute or a style's url()), script
+// elements, and the calls the frame counted.
+function hostileOf(win, root) {
+  const scriptAddress = /^(javascript|data|vbscript):/;
+  const bare = (text) => text.replace(/[\t\n\r]/g, '').trim().toLowerCase();
+  let events = 0;
+  let addresses = 0;
+  for (const e of [root, ...root.querySelectorAll('*')]) {
+    for (const a of e.attributes) {
+      if (a.name.toLowerCase().startsWith('on')) events++;
+      if (scriptAddress.test(bare(a.value))) addresses++;
+    }
+    // The addresses of the style as the browser parsed it, in the properties that load
+    // one (a face's name may hold any text in its quotes).
+    for (const property of ['background-image', 'list-style-image', 'border-image-source',
+                            'cursor', 'mask-image', 'content']) {
+      const value = e.style ? e.style.getPropertyValue(property) : '';
+      for (const m of value.matchAll(/url\(\s*['"]?([^'")]*)/gi)) {
+        if (scriptAddress.test(bare(m[1]))) addresses++;
+      }
+    }
+  }
+  return {
+    events: events,
+    addresses: addresses,
+    scripts: root.querySelectorAll('script, iframe, object, embed').length,
+    calls: win.glimtexCalls,
+  };
+}
+
 window.addEventListener('load', () => {
   const frames = [];
   for (const frame of document.querySelectorAll('iframe')) {
@@ -73,6 +104,7 @@ window.addEventListener('load', () => {
       id: frame.id,
       characters: charactersOf(win, doc.getElementById('fragment')),
       after: charactersOf(win, doc.getElementById('after'))[0] || null,
+      hostile: hostileOf(win, doc.getElementById('fragment')),
     });
   }
   const bytes = new TextEncoder().encode(JSON.stringify(frames));
