@@ -3,11 +3,13 @@
 // driven as a person drives them.
 #include <QAction>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -233,6 +235,65 @@ TEST_F(PreviewWindowTest, ARefusedLineIsRedWithWhatToDoUnderIt) {
     EXPECT_EQ(LooksOf(*Shown()).front().color, QColor(0xCC, 0, 0));
     EXPECT_EQ(LooksOf(*Shown()).back().color, gui::kPageText);
     EXPECT_TRUE(boxes.seen.isEmpty());  // no message box
+}
+
+// Emoji sequences, flags, keycaps and letters with their marks come from the input
+// method as one commit each. Each character a reader sees is drawn whole, in the one
+// colour and size the generator writes for it.
+TEST_F(PreviewWindowTest, CharactersOfSeveralCodePointsAreDrawnWholeAsTheGeneratorWritesThem) {
+    Menu("Preview_Tool");
+    Pick(Find<QComboBox>(*main, "ColorStyleCombo"), QStringLiteral("グラデーション"));
+    Pick(Find<QComboBox>(*main, "MojiShapeCombo"), QStringLiteral("スクラップ"));
+    Pick(Find<QComboBox>(*main, "MojiSizeCombo"), QStringLiteral("2"));
+    program->MainWindow().Form().StoreColor(0, {255, 0, 0});
+    program->MainWindow().Form().StoreColor(1, {0, 0, 255});
+    auto* edit = Find<QLineEdit>(*main, "EditBox");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    const QString line = QString::fromUcs4(
+        U"A\U0001F468\u200D\U0001F469\u200D\U0001F467B\U0001F44D\U0001F3FDC\u304B\u3099 "
+        U"D\u845B\U000E0100\U0001F1EF\U0001F1F51\uFE0F\u20E3");
+    for (const QString& piece : {line.left(1), line.mid(1, 8), line.mid(9)}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(piece);
+        QApplication::sendEvent(edit, &commit);
+    }
+    DeliverPostedCalls();
+    ASSERT_EQ(edit->text(), line);
+
+    // The generator's characters, with the look its model gives each.
+    DecorationSettings s = program->Settings();
+    ASSERT_TRUE(program->MainWindow().Form().CaptureInto(s));
+    const FragmentModel model = ModelOf(s);
+    ASSERT_EQ(model.characters.size(), 11u);
+    std::vector<Look> expected;
+    const std::vector<ShownCharacter> shown = ShowAsBrowser(model);
+    for (const Look& look : Expected(model)) expected.push_back(look);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        expected[k].character = model.text.mid(shown[k].start, shown[k].length);
+    }
+
+    // The preview's characters: each cluster of its text, with the look of its first
+    // code unit, and no code unit of it drawn otherwise.
+    const std::vector<Look> units = LooksOf(*Shown());
+    QString text;
+    for (const Look& unit : units) text += unit.character;
+    ASSERT_EQ(text, line);
+    std::vector<Look> drawn;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = clusters.toNextBoundary(); end != -1;
+         start = end, end = clusters.toNextBoundary()) {
+        Look look = units[static_cast<std::size_t>(start)];
+        look.character = text.mid(start, end - start);
+        for (qsizetype k = start; k < end; ++k) {
+            Look unit = units[static_cast<std::size_t>(k)];
+            unit.character = look.character;
+            EXPECT_EQ(unit, look) << "a character drawn in pieces";
+        }
+        drawn.push_back(look);
+    }
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(PreviewWindowTest, ClosesWithItsCloseBoxAndWithTheMainWindow) {
