@@ -49,13 +49,23 @@ TEST(NuChecker, EveryCssFragmentIsValidHtml5) {
     ASSERT_TRUE(java.waitForFinished(600000)) << "the Nu checker did not finish";
     const QJsonDocument report = QJsonDocument::fromJson(java.readAllStandardOutput());
     ASSERT_TRUE(report.isObject()) << java.readAllStandardError().toStdString();
-    // Every message counts, an information as much as an error.
+    // Every message counts, an information as much as an error, but one: a line typed
+    // with its combining marks apart (e and U+0301) is written as typed, and the note
+    // that such text is not in Normalization Form C is about the user's text.
     static const QRegularExpression pageNumber(QStringLiteral("page(\\d+)\\.html$"));
     for (const auto& m : report.object().value(QStringLiteral("messages")).toArray()) {
         const QJsonObject message = m.toObject();
         const QString url = message.value(QStringLiteral("url")).toString();
         const QRegularExpressionMatch match = pageNumber.match(url);
         const std::size_t k = match.hasMatch() ? match.captured(1).toULong() : samples.size();
+        if (k < samples.size() &&
+            samples[k].model.text.normalized(QString::NormalizationForm_C) !=
+                samples[k].model.text &&
+            message.value(QStringLiteral("message"))
+                .toString()
+                .contains(QStringLiteral("Normalization Form C"))) {
+            continue;
+        }
         ADD_FAILURE() << (k < samples.size() ? samples[k].name.toStdString() : url.toStdString())
                       << ": " << message.value(QStringLiteral("type")).toString().toStdString()
                       << ' ' << message.value(QStringLiteral("subType")).toString().toStdString()
