@@ -76,3 +76,39 @@ BENCHMARK(BM_BuildRainbow)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The lens gradation of 32,767 characters in each format (range(0): 0 HTML, 1 the old
+// format, 2 CSS, 3 BBCode). range(1) 1 puts an emoji sequence into every 16 characters,
+// so that the line is split by the grapheme search instead of one code unit at a time.
+void BM_BuildEachFormat(benchmark::State& state) {
+    constexpr int kLength = 32767;
+    glimtex::DecorationSettings s = LensGradation(kLength);
+    if (state.range(1) == 1) {
+        const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        for (qsizetype k = 0; k + family.size() < s.text.size(); k += 16) {
+            s.text.replace(k, family.size(), family);
+        }
+    }
+    static constexpr glimtex::FragmentFormat kFormats[] = {
+        glimtex::FragmentFormat::Html, glimtex::FragmentFormat::Legacy,
+        glimtex::FragmentFormat::Css, glimtex::FragmentFormat::Bbcode};
+    s.format = kFormats[state.range(0)];
+    glimtex::HtmlGenerator generator;
+    for (auto _ : state) {
+        const bool built = generator.Build(s);
+        benchmark::DoNotOptimize(built);
+        benchmark::DoNotOptimize(generator.Fragment().constData());
+    }
+    state.counters["ns_per_char"] = benchmark::Counter(
+        static_cast<double>(kLength),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_BuildEachFormat)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"format", "emoji"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
