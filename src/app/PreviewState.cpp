@@ -39,6 +39,7 @@ void PreviewState::Compute() {
     }
     // A run is refused only for a shape chosen while the base size is 0.
     if (outcome == RunOutcome::Refused) content_.hint = kShapeSizeHint;
+    if (outcome == RunOutcome::Done) content_.leftOut = content_.model.style.RefusalNotice(copy);
 }
 
 void PreviewState::Close() {

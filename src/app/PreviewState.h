@@ -21,6 +21,7 @@ struct PreviewContent {
     bool refused = false;
     QString reason;       // the notice the run would show, when refused
     QString hint;         // what the user can change, when the preview knows
+    QString leftOut;      // what a run would leave out of the page for its safety
     FragmentModel model;  // when not refused
 };
 

@@ -49,6 +49,8 @@ ColorTriple Triple(const QList<int16_t>& numbers, qsizetype first) {
 MacroInterpreter::MacroInterpreter(Engine& engine) : engine_(engine) {}
 
 void MacroInterpreter::RunFile(const QString& fileName) {
+    // Statements run as a macro: problems beep, and notices keep to the run's budget.
+    const NoticeBudget::Run run(engine_.UserFeedback());
     const auto lines = TextFile::ReadLines(engine_.Folder().File(fileName));
     if (!lines) {
         // The work file is gone or unreadable: nothing to run.

@@ -36,14 +36,24 @@ RenderedPage::RenderedPage(QWidget* parent) : QWidget(parent) {
     editedNote_->setObjectName(QStringLiteral("EditedNote"));
     editedNote_->setWordWrap(true);
     editedNote_->hide();
+    leftOutNote_ = new QLabel(this);
+    leftOutNote_->setObjectName(QStringLiteral("LeftOutNote"));
+    leftOutNote_->setWordWrap(true);
+    leftOutNote_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     layout->addWidget(leakNote_);
     layout->addWidget(editedNote_);
+    layout->addWidget(leftOutNote_);
 }
 
 void RenderedPage::ShowEditedNote(bool shown) { editedNote_->setVisible(shown); }
+
+void RenderedPage::ShowLeftOutNote(const QString& text) {
+    leftOutNote_->setText(text);
+    leftOutNote_->setVisible(!text.isEmpty());
+}
 
 void RenderedPage::Show(QTextDocument* document, bool leaks) {
     // The browser owns the documents it is the parent of and deletes the last one
@@ -87,6 +97,7 @@ void PreviewView::Redraw() {
         FillDocument(*document, std::span(&content.model, 1));
     }
     page_->Show(document, !content.refused && DecorationLeaks(content.model));
+    page_->ShowLeftOutNote(content.leftOut);
 }
 
 void PreviewView::closeEvent(QCloseEvent* event) {

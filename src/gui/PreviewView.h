@@ -25,6 +25,8 @@ class RenderedPage : public QWidget {
     void Show(QTextDocument* document, bool leaks);
     // The note that the page shows the generated fragments, not the user's edit.
     void ShowEditedNote(bool shown);
+    // What a run would leave out of the page, and why; hidden when empty.
+    void ShowLeftOutNote(const QString& text);
     QTextDocument* Document() const;
     QTextBrowser* Browser() const { return browser_; }
 
@@ -32,6 +34,7 @@ class RenderedPage : public QWidget {
     QTextBrowser* browser_ = nullptr;
     QLabel* leakNote_ = nullptr;
     QLabel* editedNote_ = nullptr;
+    QLabel* leftOutNote_ = nullptr;
 };
 
 // The warning under a page whose fragments, in the old format, leave tags open.

@@ -73,6 +73,32 @@ TEST_F(InterpreterTest, RefusedRunShowsItsNoticeAndTheMacroGoesOn) {
     EXPECT_EQ(Settings().text, QStringLiteral("after"));
 }
 
+// A link or a picture that could run script in the reader's page is left out: the
+// fragment is made without it, with the beep and one notice that names it.
+TEST_F(InterpreterTest, AnAddressThatCouldRunScriptIsLeftOutWithABeepAndANotice) {
+    Run({QStringLiteral("Set.MainString = \"x\""), QStringLiteral("Set.LinkStyle = \"リンク設定\""),
+         QStringLiteral("Set.LinkData = \"javascript:alert(1)\""),
+         QStringLiteral("Set.BackStyle = \"画像\""),
+         QStringLiteral("Set.BackPicture = \"back.gif\""), QStringLiteral("Object.CreateData"),
+         QStringLiteral("Set.LinkData = \"index.html\""),
+         QStringLiteral("Set.BackPicture = \" DATA:image/png,x\""),
+         QStringLiteral("Object.PlusCreate")});
+    EXPECT_EQ(Collected(),
+              QStringLiteral("<TABLE BACKGROUND=\"back.gif\"><TR><TD><Font Color=#000000>x</Font>"
+                             "</TD></TR></TABLE>\r\n"
+                             "<a href=\"index.html\"><Font Color=#000000>x</Font></a>"));
+    EXPECT_EQ(feedback_.beeps, 2);
+    ASSERT_EQ(feedback_.notices.size(), 2);
+    EXPECT_EQ(feedback_.notices[0].text,
+              QStringLiteral("次の指定はページで安全に使えないため、外して作成しました\n"
+                             "リンク先 「javascript:alert(1)」\n"
+                             "使えるアドレスは http:、https:、mailto:、tel: で始まるものと"
+                             "相対アドレスです"));
+    EXPECT_TRUE(
+        feedback_.notices[1].text.contains(QStringLiteral("背景画像 「 DATA:image/png,x」")));
+    EXPECT_NE(program_.Find<OutputWindowState>(), nullptr);
+}
+
 TEST_F(InterpreterTest, SizeTextThatCannotBeCapturedStopsTheStatement) {
     const QString seeded = Seed(QStringLiteral("<kept>"));
     Window().Form().SetSizeText(QStringLiteral("large"));

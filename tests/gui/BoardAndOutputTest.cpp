@@ -106,6 +106,27 @@ TEST_F(BoardAndOutputTest, TheMissingSizeLineIsRedAndTheRunIsRefused) {
     EXPECT_EQ(Output(), nullptr);
 }
 
+// A link typed as a script address is left out of the fragment; the user is told so
+// in one notice, and the source is made all the same.
+TEST_F(BoardAndOutputTest, AScriptAddressIsLeftOutWithANoticeAndTheSourceIsMade) {
+    StartWith();
+    Pick(Find<QComboBox>(*main, "LinkStyleCombo"), QStringLiteral("リンク設定"));
+    auto* address = Find<QLineEdit>(*main, "LinkDataEdit");
+    address->setFocus();
+    QTest::keyClicks(address, QStringLiteral("javascript:alert(1)"));
+    Run("CodeCreate_Run");
+    boxes.Answer(QStringLiteral("OK"));
+    PressOnBoard(Qt::Key_Return);
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen[0].title, QStringLiteral("お知らせ"));
+    EXPECT_TRUE(boxes.seen[0].text.startsWith(
+        QStringLiteral("次の指定はページで安全に使えないため、外して作成しました\n"
+                       "リンク先 「javascript:alert(1)」")));
+    EXPECT_EQ(boxes.unexpected, 0);
+    ASSERT_NE(Output(), nullptr);
+    EXPECT_EQ(OutputBox()->toPlainText(), QStringLiteral("<Font Color=#000000>Test</Font>"));
+}
+
 TEST_F(BoardAndOutputTest, EnterConfirmsAndEscCancels) {
     StartWith();
     Type(QStringLiteral("abc"));

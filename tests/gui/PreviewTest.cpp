@@ -296,6 +296,25 @@ TEST_F(PreviewWindowTest, CharactersOfSeveralCodePointsAreDrawnWholeAsTheGenerat
     EXPECT_EQ(drawn, expected);
 }
 
+TEST_F(PreviewWindowTest, SaysUnderTheLineWhatARunWouldLeaveOutOfThePage) {
+    Menu("Preview_Tool");
+    auto* note = Find<QLabel>(*views->Preview(), "LeftOutNote");
+    EXPECT_FALSE(note->isVisible());
+    Pick(Find<QComboBox>(*main, "LinkStyleCombo"), QStringLiteral("リンク設定"));
+    auto* address = Find<QLineEdit>(*main, "LinkDataEdit");
+    address->setFocus();
+    QTest::keyClicks(address, QStringLiteral("data:text/html,x"));
+    DeliverPostedCalls();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("リンク先 「data:text/html,x」")));
+    EXPECT_FALSE(LooksOf(*Shown())[0].underline);  // drawn without the link
+    address->selectAll();
+    QTest::keyClicks(address, QStringLiteral("https://example.org/"));
+    DeliverPostedCalls();
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(LooksOf(*Shown())[0].underline);
+}
+
 TEST_F(PreviewWindowTest, ClosesWithItsCloseBoxAndWithTheMainWindow) {
     Menu("Preview_Tool");
     views->Preview()->close();
