@@ -8,8 +8,7 @@ namespace {
 
 bool HasLineSpan(const FragmentStyle& style, int lineLevel) {
     return style.emphasis.bold || style.emphasis.italic || style.emphasis.underline ||
-           style.emphasis.strikeThrough || style.position != Position::Normal || style.hasFace ||
-           style.singleColor || lineLevel != 0;
+           style.emphasis.strikeThrough || style.hasFace || style.singleColor || lineLevel != 0;
 }
 
 template <typename Writer>
@@ -29,11 +28,6 @@ QString LineCss(const FragmentStyle& style, int lineLevel) {
         if (style.emphasis.underline && style.emphasis.strikeThrough) css += u' ';
         if (style.emphasis.strikeThrough) css += QLatin1StringView("line-through");
         css += u';';
-    }
-    if (style.position == Position::Superscript) {
-        css += QLatin1StringView("vertical-align:super;font-size:smaller;");
-    } else if (style.position == Position::Subscript) {
-        css += QLatin1StringView("vertical-align:sub;font-size:smaller;");
     }
     if (style.hasFace) {
         const QString families = CssFamilies(style.face);
@@ -81,6 +75,11 @@ void CssWriter::Open(QString& out, const FragmentStyle& style, const DecorationS
         AppendEscaped(out, LineCss(style, lineLevel));
         out += QLatin1StringView("\">");
     }
+    // Superscript and subscript as the elements, which word processors and blog editors
+    // read where they drop vertical-align; browsers give them the same raised or
+    // lowered, one step smaller text.
+    if (style.position == Position::Superscript) out += QLatin1StringView("<sup>");
+    if (style.position == Position::Subscript) out += QLatin1StringView("<sub>");
     BeginCharacters(out);
 }
 
@@ -112,6 +111,8 @@ void CssWriter::AppendText(QString& out, QStringView character) {
 
 void CssWriter::Close(QString& out, const FragmentStyle& style, const DecorationSettings& s) {
     EndCharacters(out, s.text, true);
+    if (style.position == Position::Superscript) out += QLatin1StringView("</sup>");
+    if (style.position == Position::Subscript) out += QLatin1StringView("</sub>");
     if (lineSpan_) out += QLatin1StringView("</span>");
     if (style.link) out += QLatin1StringView("</a>");
     if (style.background == Background::Color || style.background == Background::Picture) {
