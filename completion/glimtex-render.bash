@@ -93,6 +93,10 @@ _glimtex_render() {
             mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'html legacy css bbcode' -- "$cur")
             return
             ;;
+        --bbcode-size)
+            mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'levels percent pixels points' -- "$cur")
+            return
+            ;;
         --encoding | --macro-encoding)
             mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'utf-8 cp932' -- "$cur")
             return
@@ -137,7 +141,7 @@ _glimtex_render() {
 
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--program-dir --encoding --format
-            --macro-encoding --list-macros --apply --help -h --version' -- "$cur")
+            --bbcode-size --macro-encoding --list-macros --apply --help -h --version' -- "$cur")
         return
     fi
     # MACRO: a macro file.

@@ -52,6 +52,12 @@ void MainWindowState::ChooseOutputFormat(FragmentFormat format) {
 
 FragmentFormat MainWindowState::OutputFormat() const { return program_.Settings().format; }
 
+void MainWindowState::ChooseBbcodeSizes(BbcodeSizes sizes) {
+    program_.Core().ChooseBbcodeSizes(sizes);
+}
+
+BbcodeSizes MainWindowState::BbcodeSizesChosen() const { return program_.Settings().bbcodeSizes; }
+
 void MainWindowState::EditColor(int index) {
     if (index == 0 || (index == 1 && Controls().ColorBox[1].visible)) OpenColorMixer(index);
 }

@@ -39,6 +39,9 @@ class MainWindowState : public QObject {
     // The radio group "出力形式" of "設定(&S)".
     void ChooseOutputFormat(FragmentFormat format);
     FragmentFormat OutputFormat() const;
+    // The unit of BBCode's sizes, for the forum the line goes to.
+    void ChooseBbcodeSizes(BbcodeSizes sizes);
+    BbcodeSizes BbcodeSizesChosen() const;
 
     // The swatch clicks open the colour mixer on the swatch's colour: the first
     // colour, the second only while it is visible (colour style "グラデーション"), and

@@ -25,6 +25,14 @@ std::optional<FragmentFormat> FormatOption(const QString& name) {
     return std::nullopt;
 }
 
+std::optional<BbcodeSizes> BbcodeSizesOption(const QString& name) {
+    if (name == u"levels") return BbcodeSizes::Levels;
+    if (name == u"percent") return BbcodeSizes::Percent;
+    if (name == u"pixels") return BbcodeSizes::Pixels;
+    if (name == u"points") return BbcodeSizes::Points;
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParsedOptions ParseRenderOptions(const QStringList& arguments) {
@@ -51,8 +59,11 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     const QCommandLineOption format(QStringLiteral("format"),
                                     QStringLiteral("html, legacy, css or bbcode."),
                                     QStringLiteral("FORMAT"));
-    parser.addOptions(
-        {help, version, programDir, encoding, macroEncoding, listMacros, apply, format});
+    const QCommandLineOption bbcodeSize(QStringLiteral("bbcode-size"),
+                                        QStringLiteral("levels, percent, pixels or points."),
+                                        QStringLiteral("UNIT"));
+    parser.addOptions({help, version, programDir, encoding, macroEncoding, listMacros, apply,
+                       format, bbcodeSize});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {
@@ -87,6 +98,16 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
             return parsed;
         }
     }
+    if (parser.isSet(bbcodeSize)) {
+        options.bbcodeSizes = BbcodeSizesOption(parser.value(bbcodeSize));
+        if (!options.bbcodeSizes) {
+            parsed.error = QStringLiteral(
+                               "unknown BBCode size unit '%1' (use levels, percent, pixels or "
+                               "points)")
+                               .arg(parser.value(bbcodeSize));
+            return parsed;
+        }
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         parsed.error = QStringLiteral("only one MACRO may be given");
@@ -109,10 +130,11 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
 QString UsageText() {
     return QStringLiteral(
         "Usage: glimtex-render [--program-dir DIR] [--encoding utf-8|cp932]\n"
-        "                      [--format html|legacy|css|bbcode]\n"
+        "                      [--format html|legacy|css|bbcode] [--bbcode-size UNIT]\n"
         "                      [--macro-encoding cp932|utf-8] [MACRO | -]\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932]\n"
-        "                      [--format html|legacy|css|bbcode] --apply TITLE\n"
+        "                      [--format html|legacy|css|bbcode] [--bbcode-size UNIT]\n"
+        "                      --apply TITLE\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932] --list-macros\n"
         "\n"
         "Runs Glimtex's start-up macro (Default in the program folder) without any window,\n"
@@ -141,19 +163,30 @@ QString UsageText() {
         "                          innermost first, and a background table holds its\n"
         "                          text in one cell (<TR><TD>), so the fragment changes\n"
         "                          nothing after it on a page and its background shows.\n"
+        "                          Characters of the same colour and size share their\n"
+        "                          tags, a line split over several is named once for\n"
+        "                          screen readers (<span role=\"img\" aria-label>), and\n"
+        "                          the text and the addresses are escaped.\n"
         "                          legacy (\"旧形式\"): the old bytes, with one </Font>\n"
         "                          whatever number of font tags were opened and the text\n"
         "                          straight inside <TABLE>; browsers carry its colour,\n"
         "                          size and face on into the rest of the page and show\n"
         "                          no background.\n"
         "                          css: HTML5 with inline styles, one <span style> for\n"
-        "                          the line and one for each character with a colour\n"
-        "                          or size of its own; a background is an inline-block\n"
-        "                          box; text and addresses are escaped.\n"
-        "                          bbcode: forum markup, [color=#rrggbb], [size=1..7],\n"
+        "                          the line and one for each run of characters with a\n"
+        "                          colour or size of their own, <sup> and <sub>; a\n"
+        "                          background is an inline-block box; text and\n"
+        "                          addresses are escaped; named as html is.\n"
+        "                          bbcode: forum markup, [color=#rrggbb], [size=...],\n"
         "                          [b], [i], [u], [s] and [url=...]. Superscript,\n"
         "                          subscript, the face and the background have no\n"
         "                          common BBCode and are left out.\n"
+        "  --bbcode-size UNIT      how bbcode writes sizes, for the forum the line goes\n"
+        "                          to: levels ([size=1] to [size=7], the default;\n"
+        "                          vBulletin, XenForo), percent ([size=150]; phpBB),\n"
+        "                          pixels ([size=24px]) or points ([size=18pt]; Simple\n"
+        "                          Machines Forum). Each gives a level the browsers'\n"
+        "                          pixels. Overrides the macros' Set.BBCodeSize.\n"
         "  --macro-encoding ENC    cp932 (default, as the program's own macro files)\n"
         "                          or utf-8, for MACRO; a UTF-8 macro is converted\n"
         "                          to cp932 first, '?' for what cp932 cannot hold.\n"

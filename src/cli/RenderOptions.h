@@ -21,6 +21,8 @@ struct RenderOptions {
     std::optional<QString> applyTitle;  // apply the registered macro with this title
     // The output format for the whole run; nothing: the start-up's choice, else HTML.
     std::optional<FragmentFormat> format;
+    // The unit of BBCode's sizes for the whole run; nothing: the macros' choice.
+    std::optional<BbcodeSizes> bbcodeSizes;
     bool help = false;
     bool version = false;  // print the program's name and version instead
 };

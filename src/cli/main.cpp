@@ -80,6 +80,7 @@ int Render(const RenderOptions& options) {
     ConsoleFeedback feedback(encoding);
     Engine engine(programDir, feedback);
     if (options.format) engine.PinOutputFormat(*options.format);
+    if (options.bbcodeSizes) engine.PinBbcodeSizes(*options.bbcodeSizes);
     // Nothing here reads the fragments back: each is kept only as the bytes written
     // at the end.
     EncodedCollection collected(encoding);

@@ -36,6 +36,8 @@ struct DecorationSettings {
     QString face;  // a face name, or "NULL" for none
     // The kind of HTML a run writes; a standing choice that no reset touches.
     FragmentFormat format = FragmentFormat::Html;
+    // The unit of the BBCode format's sizes; a standing choice like the format.
+    BbcodeSizes bbcodeSizes = BbcodeSizes::Levels;
 
     // The text of a style outside its list, as it was typed, for the confirmation
     // board, which prints it; read only while that style is Unknown.

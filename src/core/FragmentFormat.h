@@ -38,4 +38,30 @@ inline std::optional<FragmentFormat> FormatNamed(const QString& text) {
     return std::nullopt;
 }
 
+// How the BBCode format writes a size: forums read [size=N] in different units. Each
+// dialect writes the size that browsers give the same level of "<Font Size=N>".
+enum class BbcodeSizes {
+    Levels,   // [size=1] to [size=7], the levels of <font size>: vBulletin, XenForo
+    Percent,  // [size=150]: a percentage of the text's size, as phpBB reads it
+    Pixels,   // [size=24px]: Simple Machines Forum and others that take a unit
+    Points,   // [size=18pt]
+};
+
+// The texts of the statement Set.BBCodeSize.
+namespace BbcodeSizeText {
+inline const QString kLevels = QStringLiteral("段階");
+inline const QString kPercent = QStringLiteral("パーセント");
+inline const QString kPixels = QStringLiteral("ピクセル");
+inline const QString kPoints = QStringLiteral("ポイント");
+}  // namespace BbcodeSizeText
+
+// The dialect a statement's text names, exactly; nothing for any other text.
+inline std::optional<BbcodeSizes> BbcodeSizesNamed(const QString& text) {
+    if (text == BbcodeSizeText::kLevels) return BbcodeSizes::Levels;
+    if (text == BbcodeSizeText::kPercent) return BbcodeSizes::Percent;
+    if (text == BbcodeSizeText::kPixels) return BbcodeSizes::Pixels;
+    if (text == BbcodeSizeText::kPoints) return BbcodeSizes::Points;
+    return std::nullopt;
+}
+
 }  // namespace glimtex

@@ -63,6 +63,17 @@ void Engine::PinOutputFormat(FragmentFormat format) {
     outputFormatPinned_ = true;
 }
 
+void Engine::ChooseBbcodeSizes(BbcodeSizes sizes) {
+    if (bbcodeSizesPinned_) return;
+    settings_.bbcodeSizes = sizes;
+    emit outputFormatChanged();
+}
+
+void Engine::PinBbcodeSizes(BbcodeSizes sizes) {
+    settings_.bbcodeSizes = sizes;
+    bbcodeSizesPinned_ = true;
+}
+
 QString RunNotice(RunOutcome outcome) {
     switch (outcome) {
         case RunOutcome::Refused:

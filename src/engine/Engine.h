@@ -63,6 +63,9 @@ class Engine : public QObject {
     // for the whole run: the statement Set.OutputFormat then leaves it as it is.
     void ChooseOutputFormat(FragmentFormat format);
     void PinOutputFormat(FragmentFormat format);
+    // The unit of the BBCode format's sizes, chosen or pinned in the same way.
+    void ChooseBbcodeSizes(BbcodeSizes sizes);
+    void PinBbcodeSizes(BbcodeSizes sizes);
     bool OutputFormatPinned() const { return outputFormatPinned_; }
 
   signals:
@@ -84,6 +87,7 @@ class Engine : public QObject {
     FragmentSink* sink_ = &collection_;
     HtmlGenerator generator_;
     bool outputFormatPinned_ = false;
+    bool bbcodeSizesPinned_ = false;
 };
 
 // The notice a refused or failed run shows.

@@ -133,6 +133,16 @@ void MacroInterpreter::RunSet(const QString& property, const QString& rest) {
         if (!engine_.OutputFormatPinned()) engine_.ChooseOutputFormat(*format);
         return;
     }
+    if (property == u".BBCodeSize") {
+        const QString text = StatementValue::QuotedText(value, feedback);
+        const std::optional<BbcodeSizes> sizes = BbcodeSizesNamed(text);
+        if (!sizes) {
+            if (!text.isEmpty()) feedback.Beep();  // an empty text has beeped already
+            return;
+        }
+        engine_.ChooseBbcodeSizes(*sizes);
+        return;
+    }
     if (property == u".ColorSpace") {
         const QString text = StatementValue::QuotedText(value, feedback);
         const std::optional<GradientSpace> space = StyleNames::GradientSpaceNamed(text);

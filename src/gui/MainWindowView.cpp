@@ -356,6 +356,28 @@ void MainWindowView::BuildMenus() {
         formats->addAction(action);
         formatActions_.emplace_back(action, chosen);
     }
+
+    // Forums read [size=N] in different units: the dialect of the forum the line goes to.
+    format->addSection(QStringLiteral("BBCodeの大きさ"));
+    auto* units = new QActionGroup(format);
+    units->setExclusive(true);
+    const std::array<std::tuple<const char*, QString, BbcodeSizes>, 4> dialects{
+        std::tuple{"BbcodeLevels_Set", QStringLiteral("段階 1～7（vBulletin、XenForo など）"),
+                   BbcodeSizes::Levels},
+        std::tuple{"BbcodePercent_Set", QStringLiteral("パーセント（phpBB）"),
+                   BbcodeSizes::Percent},
+        std::tuple{"BbcodePixels_Set", QStringLiteral("ピクセル px（SMF など）"),
+                   BbcodeSizes::Pixels},
+        std::tuple{"BbcodePoints_Set", QStringLiteral("ポイント pt（SMF など）"),
+                   BbcodeSizes::Points}};
+    for (const auto& [name, label, chosen] : dialects) {
+        QAction* action = addItem(format, QString::fromLatin1(name), label,
+                                  [this, picked = chosen] { state_.ChooseBbcodeSizes(picked); });
+        action->setCheckable(true);
+        action->setChecked(chosen == BbcodeSizes::Levels);
+        units->addAction(action);
+        bbcodeSizeActions_.emplace_back(action, chosen);
+    }
 }
 
 void MainWindowView::FitToWindowSystem(const QString& platformName) {
@@ -421,6 +443,10 @@ void MainWindowView::Refresh() {
     RefreshStacking();
     for (const auto& [action, format] : formatActions_) {
         SyncChecked(action, state_.OutputFormat() == format);
+    }
+    for (const auto& [action, sizes] : bbcodeSizeActions_) {
+        SyncChecked(action, state_.BbcodeSizesChosen() == sizes);
+        action->setEnabled(state_.OutputFormat() == FragmentFormat::Bbcode);
     }
 }
 

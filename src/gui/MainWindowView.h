@@ -103,6 +103,8 @@ class MainWindowView : public QMainWindow {
     QAction* frontWindowAction_ = nullptr;
     // The radio items of "出力形式", with the format each one chooses.
     std::vector<std::pair<QAction*, FragmentFormat>> formatActions_;
+    // The radio items of BBCode's size units, usable while BBCode is chosen.
+    std::vector<std::pair<QAction*, BbcodeSizes>> bbcodeSizeActions_;
 };
 
 }  // namespace glimtex::gui

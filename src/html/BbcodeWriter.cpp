@@ -26,8 +26,14 @@ void BbcodeWriter::Open(QString& out, const FragmentStyle& style, const Decorati
         out.append(QStringView(color, WriteCssColor(color, style.color) - color));
         out += u']';
     }
+    for (int level = 1; level <= 7; ++level) {
+        sizeValues_[static_cast<std::size_t>(level)] = BbcodeSizeValue(level, style.bbcodeSizes);
+    }
     const int lineLevel = LineSizeLevel(s);
-    if (lineLevel != 0) out += QStringLiteral("[size=%1]").arg(lineLevel);
+    if (lineLevel != 0) {
+        out +=
+            QLatin1StringView("[size=") + sizeValues_[static_cast<std::size_t>(lineLevel)] + u']';
+    }
     BeginCharacters(out);
 }
 
@@ -39,7 +45,7 @@ char16_t* BbcodeWriter::WriteRunStart(char16_t* out, const CharacterLook& look) 
     }
     if (look.sized || look.Small()) {
         out = WriteText(out, u"[size=");
-        *out++ = static_cast<char16_t>(u'0' + BbcodeLevel(look));
+        out = WriteText(out, sizeValues_[static_cast<std::size_t>(BbcodeLevel(look))]);
         *out++ = u']';
     }
     return out;
@@ -70,7 +76,7 @@ void BbcodeWriter::Close(QString& out, const FragmentStyle& style, const Decorat
 }
 
 qsizetype BbcodeWriter::RoomPerCharacter(bool colored, bool sized) const {
-    return (colored ? 24 : 0) + (sized ? 15 : 0);
+    return (colored ? 24 : 0) + (sized ? 18 : 0);
 }
 
 }  // namespace glimtex

@@ -121,6 +121,21 @@ void PrintFormat(SummaryPrinter& p, const DecorationSettings& s) {
     if (s.format == FragmentFormat::Bbcode) {
         p.Print(kDetail +
                 QStringLiteral("上付・下付文字、フォント、背景はBBCodeにないため出力しません"));
+        // Which forums read the sizes as they are written.
+        switch (s.bbcodeSizes) {
+            case BbcodeSizes::Levels:
+                p.Print(kDetail + QStringLiteral("大きさは段階 1～7（vBulletin、XenForo など）"));
+                break;
+            case BbcodeSizes::Percent:
+                p.Print(kDetail + QStringLiteral("大きさはパーセント（phpBB）"));
+                break;
+            case BbcodeSizes::Pixels:
+                p.Print(kDetail + QStringLiteral("大きさはピクセル px（SMF など）"));
+                break;
+            case BbcodeSizes::Points:
+                p.Print(kDetail + QStringLiteral("大きさはポイント pt（SMF など）"));
+                break;
+        }
     }
     p.Blank();
 }

@@ -10,6 +10,7 @@ namespace glimtex {
 FragmentStyle FragmentStyle::Of(const DecorationSettings& s) {
     FragmentStyle style;
     style.format = s.format;
+    style.bbcodeSizes = s.bbcodeSizes;
     style.background = s.background;
     if (s.background == Background::Color) {
         style.backgroundColor = s.backgroundColor;

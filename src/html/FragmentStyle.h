@@ -12,6 +12,7 @@ namespace glimtex {
 // built from it shows what the tags say.
 struct FragmentStyle {
     FragmentFormat format = FragmentFormat::Html;
+    BbcodeSizes bbcodeSizes = BbcodeSizes::Levels;
     Background background = Background::None;
     ColorTriple backgroundColor{};
     QString backgroundPicture;

@@ -92,6 +92,7 @@ std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment) {
     // Size and color tags hold until the next one: each is nested in the last.
     double pixels = line.pixelSize;
     int level = 3;  // the size attribute that holds
+    const bool bbcode = style.format == FragmentFormat::Bbcode;
     ColorTriple color = line.color;
     for (const CharacterMarks& marks : fragment.characters) {
         if (marks.hasColor) color = ColorAsBrowsersRead(marks.color);
@@ -100,15 +101,15 @@ std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment) {
         c.length = marks.length;
         c.color = color;
         if (marks.size.kind == SizeMark::Kind::Size) {
-            pixels = FontSizePixels(marks.size.size);
             level = marks.size.size;
+            pixels = bbcode ? BbcodeShownPixels(level, style.bbcodeSizes) : FontSizePixels(level);
         }
         c.pixelSize = pixels;
         if (marks.size.kind == SizeMark::Kind::Small) {
             // A forum's sizes are the levels: "smaller" is the level under.
-            c.pixelSize = style.format == FragmentFormat::Bbcode
-                              ? FontSizePixels(SmallerLevel(FontSizeLevel(level)))
-                              : SmallerPixels(pixels);
+            c.pixelSize =
+                bbcode ? BbcodeShownPixels(SmallerLevel(FontSizeLevel(level)), style.bbcodeSizes)
+                       : SmallerPixels(pixels);
         }
         shown.push_back(c);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "html/ShownCharacters.h"
 
@@ -67,6 +68,37 @@ char16_t* WriteEscapedCodePoint(char16_t* out, QStringView unit) {
 
 int FontSizeLevel(int sizeAttribute) {
     return std::clamp(sizeAttribute < 0 ? 3 + sizeAttribute : sizeAttribute, 1, 7);
+}
+
+QString BbcodeSizeValue(int level, BbcodeSizes sizes) {
+    const double pixels = FontSizePixels(level);
+    switch (sizes) {
+        case BbcodeSizes::Percent:
+            return QString::number(std::lround(pixels * 100 / kMediumPixels));
+        case BbcodeSizes::Pixels:
+            return QString::number(std::lround(pixels)) + QStringLiteral("px");
+        case BbcodeSizes::Points:
+            return QString::number(std::lround(pixels * 0.75)) + QStringLiteral("pt");
+        case BbcodeSizes::Levels:
+            break;
+    }
+    return QString::number(FontSizeLevel(level));
+}
+
+double BbcodeShownPixels(int level, BbcodeSizes sizes) {
+    const double pixels = FontSizePixels(level);
+    switch (sizes) {
+        case BbcodeSizes::Percent:
+            return kMediumPixels * static_cast<double>(std::lround(pixels * 100 / kMediumPixels)) /
+                   100;
+        case BbcodeSizes::Pixels:
+            return static_cast<double>(std::lround(pixels));
+        case BbcodeSizes::Points:
+            return static_cast<double>(std::lround(pixels * 0.75)) / 0.75;
+        case BbcodeSizes::Levels:
+            break;
+    }
+    return pixels;
 }
 
 int LineSizeLevel(const DecorationSettings& s) {

@@ -27,6 +27,13 @@ int FontSizeLevel(int sizeAttribute);
 // A forum's "smaller": the level under, never under 1.
 inline int SmallerLevel(int level) { return level > 1 ? level - 1 : 1; }
 
+// The value of a BBCode [size=...] for a size level in a forum's dialect: the level
+// itself, or the browsers' pixels of that level as a whole percentage of the
+// medium 16 pixels, as pixels, or as points.
+QString BbcodeSizeValue(int level, BbcodeSizes sizes);
+// The pixels a forum shows for that value.
+double BbcodeShownPixels(int level, BbcodeSizes sizes);
+
 // The level that Standard writes once for the whole line, or 0: a size set on a line
 // in its normal position.
 int LineSizeLevel(const DecorationSettings& s);

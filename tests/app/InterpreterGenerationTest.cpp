@@ -54,7 +54,7 @@ TEST_F(InterpreterTest, PlusCreateAsTheFirstRunHasNoLeadingLineBreak) {
 }
 
 TEST_F(InterpreterTest, AGradationTakesSixteenStopsAndEachRunItsFormat) {
-    const char* name = "十六の色まで: 十七番目は鳴る、CSSとBBCodeで";
+    const char* name = "十六の色まで: 十七番目は鳴る、CSSとBBCodeで、phpBBの大きさも";
     Run(MacroOf(name));
     EXPECT_EQ(Collected(), CollectionOf(name, Collected()));
     EXPECT_EQ(feedback_.beeps, 2);  // the seventeenth stop and the unknown space

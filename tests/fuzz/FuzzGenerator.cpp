@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 #include "core/DecorationSettings.h"
 #include "core/StyleNames.h"
+#include "html/AddressSafety.h"
 #include "html/Collection.h"
 #include "html/HtmlGenerator.h"
 #include "html/ShownCharacters.h"
@@ -70,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString earlierText = AnyText(input, 16);
     s.text = AnyText(input, 600);
     s.format = AnyStyle(input, FragmentFormat::Bbcode);
+    s.bbcodeSizes = AnyStyle(input, BbcodeSizes::Points);
     const int moreStops = input.ConsumeIntegralInRange<int>(0, kMaxColorStops - 2);
     for (int k = 0; k < moreStops; ++k) s.moreStops.append(AnyColor(input));
     s.gradientSpace = input.ConsumeBool() ? GradientSpace::Oklab : GradientSpace::Rgb;
@@ -85,8 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString collected = collection.Text();
     const qsizetype fragmentsBefore = collection.Models().size();
     const RunOutcome outcome = GenerateInto(collection, generator, s);
-    const bool markupInTexts = (s.text + s.face + s.linkAddress + s.backgroundPicture)
-                                   .contains(QRegularExpression(QStringLiteral("[<>]")));
     switch (outcome) {
         case RunOutcome::Done: {
             if (collection.Models().size() != fragmentsBefore + 1) fuzz::Fail("no model recorded");
@@ -95,18 +95,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 collection.Text().mid(collected.isEmpty() ? 0 : collected.size() + 2);
             if (!collection.Text().startsWith(collected)) fuzz::Fail("earlier fragments changed");
             if (HtmlGenerator::Refuses(s)) fuzz::Fail("a refused run was done");
-            if (s.format == FragmentFormat::Html && !markupInTexts &&
-                fragment.count(QStringLiteral("<Font ")) !=
-                    fragment.count(QStringLiteral("</Font>"))) {
-                fuzz::Fail("a font tag is left open");
+            // HTML and CSS escape every text: their only markup is their own, all closed.
+            if (s.format == FragmentFormat::Html &&
+                (fragment.count(QStringLiteral("<Font ")) !=
+                     fragment.count(QStringLiteral("</Font>")) ||
+                 fragment.count(u'<') != 2 * fragment.count(QStringLiteral("</")))) {
+                fuzz::Fail("the HTML format let markup through or left a tag open");
             }
-            // The CSS format escapes every text: its only markup is its own, all closed.
             if (s.format == FragmentFormat::Css &&
                 (fragment.count(QStringLiteral("<span ")) !=
                      fragment.count(QStringLiteral("</span>")) ||
                  fragment.count(u'<') != 2 * fragment.count(QStringLiteral("</")) ||
                  fragment.contains(QChar(0)))) {
                 fuzz::Fail("the CSS format let markup or a forbidden character through");
+            }
+            // No address that could run script reaches a fragment in any format.
+            if (s.link == LinkStyle::Address && !HasSafeScheme(s.linkAddress) && model.style.link) {
+                fuzz::Fail("a script address was written");
             }
             if (ShowAsBrowser(model).size() != model.characters.size()) {
                 fuzz::Fail("the browser's picture lost a character");

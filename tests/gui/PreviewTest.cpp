@@ -315,6 +315,26 @@ TEST_F(PreviewWindowTest, SaysUnderTheLineWhatARunWouldLeaveOutOfThePage) {
     EXPECT_TRUE(LooksOf(*Shown())[0].underline);
 }
 
+// Each forum's dialect writes a size in its own unit, rounded to whole numbers: the
+// preview draws what the forum shows.
+TEST_F(PreviewWindowTest, EachBbcodeDialectShowsTheSizeItsForumShows) {
+    Menu("Preview_Tool");
+    Pick(Find<QComboBox>(*main, "MojiSizeCombo"), QStringLiteral("1"));
+    auto* points = Find<QAction>(*main, "BbcodePoints_Set");
+    EXPECT_FALSE(points->isEnabled());  // for BBCode only
+    Menu("BbcodeFormat_Set");
+    EXPECT_TRUE(points->isEnabled());
+    EXPECT_TRUE(Find<QAction>(*main, "BbcodeLevels_Set")->isChecked());
+    EXPECT_EQ(LooksOf(*Shown())[0].points, gui::PixelsToPoints(10));
+    Menu("BbcodePoints_Set");
+    EXPECT_TRUE(points->isChecked());
+    EXPECT_EQ(program->Settings().bbcodeSizes, BbcodeSizes::Points);
+    // Level 1 is 10 pixels, 7.5 points, written as [size=8pt].
+    EXPECT_EQ(LooksOf(*Shown())[0].points, gui::PixelsToPoints(8 / 0.75));
+    Menu("BbcodePercent_Set");
+    EXPECT_EQ(LooksOf(*Shown())[0].points, gui::PixelsToPoints(16 * 0.63));  // [size=63]
+}
+
 TEST_F(PreviewWindowTest, ClosesWithItsCloseBoxAndWithTheMainWindow) {
     Menu("Preview_Tool");
     views->Preview()->close();

@@ -86,6 +86,8 @@ inline bool SetSetting(DecorationSettings& s, const QString& key, const QString&
         s.backgroundColor = TripleOf(value);
     } else if (key == u"OutputFormat") {
         s.format = FormatNamed(value).value_or(FragmentFormat::Html);
+    } else if (key == u"BBCodeSize") {
+        s.bbcodeSizes = BbcodeSizesNamed(value).value_or(BbcodeSizes::Levels);
     } else {
         return false;
     }
