@@ -15,15 +15,17 @@ void HtmlWriter::Open(QString& out, const FragmentStyle& style, const Decoration
         out += QLatin1Char('>');
     } else if (style.background == Background::Picture) {
         out += QLatin1StringView("<TABLE BACKGROUND=\"");
-        AppendEscaped(out, style.backgroundPicture);
+        AppendEscaped(out, CleanAddress(style.backgroundPicture));
         out += QLatin1StringView("\">");
     }
     // Text straight inside a table is moved in front of it by every HTML parser, away
     // from the background: the text goes into the table's one cell.
     if (style.OpensTable()) out += QLatin1StringView("<TR><TD>");
     if (style.link) {
+        // As a browser reads it: the blanks around it dropped, and what no address may
+        // hold encoded, which word processors would otherwise keep as typed.
         out += QLatin1StringView("<a href=\"");
-        AppendEscaped(out, style.linkAddress);
+        AppendEscaped(out, CleanAddress(style.linkAddress));
         out += QLatin1StringView("\">");
     }
     AppendPositionAndEmphasis(out, style);
