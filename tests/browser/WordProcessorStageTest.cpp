@@ -97,6 +97,7 @@ struct Expected {
     Look look;
     bool sizeLeftOut = false;
     bool colorLeftOut = false;
+    bool linkLeftOut = false;  // with the underline and the colour a link brings
 };
 
 std::vector<Expected> FromModel(const FragmentModel& model) {
@@ -148,6 +149,11 @@ std::vector<Expected> FromModel(const FragmentModel& model) {
         e.colorLeftOut =
             ownColor && style.format != FragmentFormat::Css &&
             std::ranges::any_of(written, [](int16_t part) { return part < 0 || part > 255; });
+        // The old bytes write the address without quotes, as they always did; Writer
+        // takes the "/>" of one that ends in "/" for a tag that closes itself and drops
+        // the link, where browsers keep it.
+        e.linkLeftOut = style.format == FragmentFormat::Legacy && style.link &&
+                        style.linkAddress.endsWith(u'/');
         out.push_back(e);
     }
     return out;
@@ -189,7 +195,13 @@ std::vector<Look> Reconciled(const std::vector<Expected>& expected,
         if (e.sizeLeftOut || std::abs(look.points - e.look.points) <= 0.75) {
             look.points = e.look.points;
         }
-        if (e.colorLeftOut) look.color = e.look.color;
+        if (e.colorLeftOut || (e.linkLeftOut && e.look.color == kLinkOwnColor)) {
+            look.color = e.look.color;
+        }
+        if (e.linkLeftOut) {
+            look.link = e.look.link;
+            look.underline = e.look.underline;
+        }
         out.push_back(look);
     }
     for (; at < characters.size(); ++at) out.push_back(FromWriter(characters, at, 1));
