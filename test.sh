@@ -16,6 +16,10 @@ fi
 if ! ./scripts/install-deps.sh default-jre-headless; then
   echo "Java could not be installed: the Nu checker stage will be skipped."
 fi
+# The word processor stage imports the fragments into LibreOffice Writer, as a paste does.
+if ! ./scripts/install-deps.sh libreoffice-writer-nogui; then
+  echo "LibreOffice Writer could not be installed: the word processor stage will be skipped."
+fi
 if ! command -v npm >/dev/null 2>&1 && ! ./scripts/install-deps.sh nodejs npm; then
   echo "Node.js could not be installed: the Nu checker, BBCode and OKLab stages will be skipped."
 fi
