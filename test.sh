@@ -21,11 +21,17 @@ if ! ./scripts/install-deps.sh libreoffice-writer-nogui; then
   echo "LibreOffice Writer could not be installed: the word processor stage will be skipped."
 fi
 if ! command -v npm >/dev/null 2>&1 && ! ./scripts/install-deps.sh nodejs npm; then
-  echo "Node.js could not be installed: the Nu checker, BBCode and OKLab stages will be skipped."
+  echo "Node.js could not be installed: the Nu checker, BBCode, OKLab and blog editor stages" \
+    "will be skipped."
 fi
 ./scripts/install-test-tools.sh ||
-  echo "The npm packages of tests/tools could not be installed: the Nu checker, BBCode and" \
-    "OKLab stages will be skipped."
+  echo "The npm packages of tests/tools could not be installed: the Nu checker, BBCode, OKLab" \
+    "and blog editor stages will be skipped."
+# The blog editor stage filters the fragments as WordPress filters a post (its kses,
+# run by PHP's command line) and as DOMPurify, an npm package of tests/tools, does.
+if ! ./scripts/install-deps.sh php-cli wordpress; then
+  echo "PHP or WordPress could not be installed: the blog editor stage will be skipped."
+fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen

@@ -18,23 +18,6 @@
 namespace glimtex::testing {
 namespace {
 
-// A text as a browser lays it out and a screen reader says it: each run of ASCII white
-// space one blank, none at either end.
-QString Collapsed(const QString& text) {
-    QString out;
-    bool blank = false;
-    for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f') {
-            blank = !out.isEmpty();
-            continue;
-        }
-        if (blank) out += u' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
-
 QStringList Texts(const QJsonArray& array) {
     QStringList texts;
     for (const auto& value : array) texts << value.toString();

@@ -64,6 +64,15 @@ QJsonArray StylesInChromium(const std::vector<PageFrame>& frames, QString* why) 
         *why = QStringLiteral("cannot read ReadStyles.js");
         return {};
     }
+    const QJsonDocument json =
+        ResultOfPage(Page(frames, QString::fromUtf8(scriptFile.readAll())), why);
+    if (why->isEmpty() && !json.isArray()) {
+        *why = QStringLiteral("Chromium's report is no JSON array");
+    }
+    return json.array();
+}
+
+QJsonDocument ResultOfPage(const QString& html, QString* why) {
     QTemporaryDir dir;
     const QString pagePath = dir.filePath(QStringLiteral("page.html"));
     QFile page(pagePath);
@@ -71,7 +80,7 @@ QJsonArray StylesInChromium(const std::vector<PageFrame>& frames, QString* why) 
         *why = QStringLiteral("cannot write the page");
         return {};
     }
-    page.write(Page(frames, QString::fromUtf8(scriptFile.readAll())).toUtf8());
+    page.write(html.toUtf8());
     page.close();
 
     // As root and without a network: no sandbox, and nothing that calls out.
@@ -106,10 +115,13 @@ QJsonArray StylesInChromium(const std::vector<PageFrame>& frames, QString* why) 
                    .arg(QString::fromUtf8(chromium.readAllStandardError()).left(2000));
         return {};
     }
-    const QJsonDocument json =
-        QJsonDocument::fromJson(QByteArray::fromBase64(match.captured(1).toLatin1()));
-    if (!json.isArray()) *why = QStringLiteral("Chromium's report is no JSON array");
-    return json.array();
+    QJsonParseError error{};
+    QJsonDocument json =
+        QJsonDocument::fromJson(QByteArray::fromBase64(match.captured(1).toLatin1()), &error);
+    if (json.isNull()) {
+        *why = QStringLiteral("Chromium's report is no JSON: ") + error.errorString();
+    }
+    return json;
 }
 
 }  // namespace glimtex::testing

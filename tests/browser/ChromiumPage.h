@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QString>
 #include <vector>
 
@@ -19,5 +20,10 @@ QString ChromiumProgram();
 // <div id="fragment">, then <p id="after">) and reads back what ReadStyles.js reports
 // for each, in order. Empty, with the reason in why, when Chromium fails.
 QJsonArray StylesInChromium(const std::vector<PageFrame>& frames, QString* why);
+
+// Loads a page of its own into headless Chromium and returns the JSON that its scripts
+// leave, as base64 of UTF-8, in its element <pre id="result"> once the page has loaded.
+// Null, with the reason in why, when Chromium fails or the page reports nothing.
+QJsonDocument ResultOfPage(const QString& page, QString* why);
 
 }  // namespace glimtex::testing

@@ -80,4 +80,19 @@ std::vector<FragmentSample> GatherSamples(std::initializer_list<FragmentFormat> 
     return samples;
 }
 
+QString Collapsed(const QString& text) {
+    QString out;
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f') {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank) out += u' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace glimtex::testing

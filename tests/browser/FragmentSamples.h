@@ -21,4 +21,8 @@ struct FragmentSample {
 // applied as the picker applies it (one sample for each fragment it collects).
 std::vector<FragmentSample> GatherSamples(std::initializer_list<FragmentFormat> formats);
 
+// A text as a browser lays it out and a screen reader says it: each run of ASCII white
+// space one blank, none at either end.
+QString Collapsed(const QString& text);
+
 }  // namespace glimtex::testing

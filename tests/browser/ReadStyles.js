@@ -1,7 +1,7 @@
 // Reads back, from every frame of the page, how the browser styles each character of
-// the fragment (the element #fragment) and the first character of the paragraph after
-// it (#after). The result goes into #result as base64 of UTF-8 JSON, so that the
-// dumped page carries it unchanged.
+// the fragment (the element #fragment), the fragment's rendered text and the first
+// character of the paragraph after it (#after). The result goes into #result as base64
+// of UTF-8 JSON, so that the dumped page carries it unchanged.
 'use strict';
 
 function styleAt(win, textNode, offset, length, stop) {
@@ -20,22 +20,31 @@ function styleAt(win, textNode, offset, length, stop) {
     }
     if (e === stop) break;
   }
-  let background = null;
-  let behind = false;
-  for (let e = element; e; e = e.parentElement) {
-    const colour = win.getComputedStyle(e).backgroundColor;
-    if (colour !== 'rgba(0, 0, 0, 0)' && colour !== 'transparent') {
-      background = colour;
-      const range = doc.createRange();
-      range.setStart(textNode, offset);
-      range.setEnd(textNode, offset + length);
-      const c = range.getBoundingClientRect();
+  // The nearest box with a background colour, and the nearest with a picture, from the
+  // character's element outwards, and whether the character lies inside that box.
+  let c = null;
+  const boxBehind = (shows) => {
+    for (let e = element; e; e = e.parentElement) {
+      const value = shows(win.getComputedStyle(e));
+      if (value === null) continue;
+      if (!c) {
+        const range = doc.createRange();
+        range.setStart(textNode, offset);
+        range.setEnd(textNode, offset + length);
+        c = range.getBoundingClientRect();
+      }
       const b = e.getBoundingClientRect();
-      behind = c.left >= b.left - 0.5 && c.right <= b.right + 0.5 && c.top >= b.top - 0.5 &&
-               c.bottom <= b.bottom + 0.5;
-      break;
+      const behind = c.left >= b.left - 0.5 && c.right <= b.right + 0.5 &&
+                     c.top >= b.top - 0.5 && c.bottom <= b.bottom + 0.5;
+      return {value, behind};
     }
-  }
+    return {value: null, behind: false};
+  };
+  const background = boxBehind((s) => {
+    const colour = s.backgroundColor;
+    return colour !== 'rgba(0, 0, 0, 0)' && colour !== 'transparent' ? colour : null;
+  });
+  const picture = boxBehind((s) => (s.backgroundImage !== 'none' ? s.backgroundImage : null));
   return {
     text: textNode.data.substr(offset, length),
     colour: style.color,
@@ -45,8 +54,10 @@ function styleAt(win, textNode, offset, length, stop) {
     family: style.fontFamily,
     lines: [...lines].sort(),
     position: position,
-    background: background,
-    behind: behind,
+    background: background.value,
+    behind: background.behind,
+    picture: picture.value,
+    pictureBehind: picture.behind,
   };
 }
 
@@ -103,6 +114,7 @@ window.addEventListener('load', () => {
     frames.push({
       id: frame.id,
       characters: charactersOf(win, doc.getElementById('fragment')),
+      text: doc.getElementById('fragment').innerText,
       after: charactersOf(win, doc.getElementById('after'))[0] || null,
       hostile: hostileOf(win, doc.getElementById('fragment')),
     });
