@@ -1,5 +1,7 @@
 #include "html/CssWriter.h"
 
+#include <algorithm>
+
 #include "html/StyleMarkup.h"
 
 namespace glimtex {
@@ -50,36 +52,52 @@ QString LineCss(const FragmentStyle& style, int lineLevel) {
 }  // namespace
 
 void CssWriter::Open(QString& out, const FragmentStyle& style, const DecorationSettings& s) {
-    if (style.background == Background::Color) {
-        out += QLatin1StringView(
-            "<span style=\"display:inline-block;padding:2px 4px;background-color:");
-        AppendWritten(out, [&](char16_t* b) { return WriteCssColor(b, style.backgroundColor); });
+    // Superscript and subscript as the elements, which word processors and blog editors
+    // read where they drop vertical-align; browsers give them the same raised or
+    // lowered, one step smaller text. They stand outside the background box, which
+    // then moves up or down with its text.
+    if (style.position == Position::Superscript) out += QLatin1StringView("<sup>");
+    if (style.position == Position::Subscript) out += QLatin1StringView("<sub>");
+    // The background is an inline box with padding: blog editors' filters drop the
+    // display property. An inline box's background reaches as high as its own font,
+    // so it gets the line's face here and, once the characters are written, their
+    // largest size.
+    boxStyleEnd_ = -1;
+    const int lineLevel = LineSizeLevel(s);
+    largestLevel_ = lineLevel;
+    const QString families = style.hasFace ? CssFamilies(style.face) : QString();
+    if (style.background == Background::Color || style.background == Background::Picture) {
+        out += QLatin1StringView("<span style=\"padding:2px 4px;");
+        if (style.background == Background::Color) {
+            out += QLatin1StringView("background-color:");
+            AppendWritten(out,
+                          [&](char16_t* b) { return WriteCssColor(b, style.backgroundColor); });
+        } else {
+            // Filters cut a style at every ";", even inside url(): it is written escaped.
+            QString address = CleanAddress(style.backgroundPicture);
+            address.replace(u'\'', QStringLiteral("%27")).replace(u';', QStringLiteral("%3B"));
+            out += QLatin1StringView("background-image:url('");
+            AppendEscaped(out, address);
+            out += QLatin1StringView("')");
+        }
+        if (!families.isEmpty()) {
+            out += QLatin1StringView(";font-family:");
+            AppendEscaped(out, families);
+        }
+        boxStyleEnd_ = out.size();
         out += QLatin1StringView("\">");
-    } else if (style.background == Background::Picture) {
-        QString address = CleanAddress(style.backgroundPicture);
-        address.replace(u'\'', QStringLiteral("%27"));
-        out += QLatin1StringView(
-            "<span style=\"display:inline-block;padding:2px 4px;background-image:url('");
-        AppendEscaped(out, address);
-        out += QLatin1StringView("')\">");
     }
     if (style.link) {
         out += QLatin1StringView("<a href=\"");
         AppendEscaped(out, CleanAddress(style.linkAddress));
         out += QLatin1StringView("\">");
     }
-    const int lineLevel = LineSizeLevel(s);
     lineSpan_ = HasLineSpan(style, lineLevel);
     if (lineSpan_) {
         out += QLatin1StringView("<span style=\"");
         AppendEscaped(out, LineCss(style, lineLevel));
         out += QLatin1StringView("\">");
     }
-    // Superscript and subscript as the elements, which word processors and blog editors
-    // read where they drop vertical-align; browsers give them the same raised or
-    // lowered, one step smaller text.
-    if (style.position == Position::Superscript) out += QLatin1StringView("<sup>");
-    if (style.position == Position::Subscript) out += QLatin1StringView("<sub>");
     BeginCharacters(out);
 }
 
@@ -93,9 +111,10 @@ char16_t* CssWriter::WriteRunStart(char16_t* out, const CharacterLook& look) {
         if (sized) *out++ = u';';
     }
     if (sized) {
+        const int level = look.sized ? FontSizeLevel(look.heldSize) : 0;
+        largestLevel_ = std::max(largestLevel_, level);
         out = WriteText(out, u"font-size:");
-        out = WriteCssSize(out,
-                           SizeLook{look.sized ? FontSizeLevel(look.heldSize) : 0, look.Small()});
+        out = WriteCssSize(out, SizeLook{level, look.Small()});
     }
     return WriteText(out, u"\">");
 }
@@ -111,13 +130,19 @@ void CssWriter::AppendText(QString& out, QStringView character) {
 
 void CssWriter::Close(QString& out, const FragmentStyle& style, const DecorationSettings& s) {
     EndCharacters(out, s.text, true);
-    if (style.position == Position::Superscript) out += QLatin1StringView("</sup>");
-    if (style.position == Position::Subscript) out += QLatin1StringView("</sub>");
     if (lineSpan_) out += QLatin1StringView("</span>");
     if (style.link) out += QLatin1StringView("</a>");
-    if (style.background == Background::Color || style.background == Background::Picture) {
+    if (boxStyleEnd_ >= 0) {
         out += QLatin1StringView("</span>");
+        if (largestLevel_ > 0) {
+            QString size = QStringLiteral(";font-size:");
+            AppendWritten(size,
+                          [&](char16_t* b) { return WriteCssSize(b, SizeLook{largestLevel_}); });
+            out.insert(boxStyleEnd_, size);
+        }
     }
+    if (style.position == Position::Superscript) out += QLatin1StringView("</sup>");
+    if (style.position == Position::Subscript) out += QLatin1StringView("</sub>");
 }
 
 qsizetype CssWriter::RoomPerCharacter(bool colored, bool sized) const {

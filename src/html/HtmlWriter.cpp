@@ -14,9 +14,13 @@ void HtmlWriter::Open(QString& out, const FragmentStyle& style, const Decoration
         out.append(QStringView(hex, WriteHexColor(hex, style.backgroundColor) - hex));
         out += QLatin1Char('>');
     } else if (style.background == Background::Picture) {
-        out += QLatin1StringView("<TABLE BACKGROUND=\"");
-        AppendEscaped(out, CleanAddress(style.backgroundPicture));
-        out += QLatin1StringView("\">");
+        // As a style: blog editors' filters drop the table's BACKGROUND attribute, and
+        // cut a style at every ";", even inside url().
+        QString address = CleanAddress(style.backgroundPicture);
+        address.replace(u'\'', QStringLiteral("%27")).replace(u';', QStringLiteral("%3B"));
+        out += QLatin1StringView("<TABLE style=\"background-image:url('");
+        AppendEscaped(out, address);
+        out += QLatin1StringView("')\">");
     }
     // Text straight inside a table is moved in front of it by every HTML parser, away
     // from the background: the text goes into the table's one cell.
