@@ -175,7 +175,7 @@ QString UsageText() {
         "                          css: HTML5 with inline styles, one <span style> for\n"
         "                          the line and one for each run of characters with a\n"
         "                          colour or size of their own, <sup> and <sub>; a\n"
-        "                          background is an inline-block box; text and\n"
+        "                          background is an inline box with padding; text and\n"
         "                          addresses are escaped; named as html is.\n"
         "                          bbcode: forum markup, [color=#rrggbb], [size=...],\n"
         "                          [b], [i], [u], [s] and [url=...]. Superscript,\n"
