@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/DecorationSettings.h"
 #include "core/FragmentFormat.h"
 
 namespace glimtex::cli {
@@ -21,6 +22,10 @@ struct RenderOptions {
     std::optional<QString> applyTitle;  // apply the registered macro with this title
     // The output format for the whole run; nothing: the start-up's choice, else HTML.
     std::optional<FragmentFormat> format;
+    // Print the contrast check of each fragment written on standard error, against
+    // this page colour.
+    bool checkContrast = false;
+    ColorTriple pageColor{255, 255, 255};
     bool help = false;
     bool version = false;  // print the program's name and version instead
 };
