@@ -1,5 +1,6 @@
 #include "app/PreviewState.h"
 
+#include "app/PageColorChoice.h"
 #include "app/Program.h"
 
 namespace glimtex {
@@ -7,7 +8,10 @@ namespace glimtex {
 PreviewState::PreviewState(Program& program) : program_(program) {
     connect(&program.Form(), &DecorationForm::changed, this, &PreviewState::Invalidate);
     connect(&program.Core(), &Engine::outputFormatChanged, this, &PreviewState::Invalidate);
+    connect(&program.PageColor(), &PageColorChoice::changed, this, &PreviewState::Invalidate);
 }
+
+PageColorChoice& PreviewState::Page() { return program_.PageColor(); }
 
 void PreviewState::Invalidate() {
     stale_ = true;

@@ -9,6 +9,7 @@
 
 namespace glimtex {
 
+class PageColorChoice;
 class Program;
 
 // What the preview says under a refusal for a shape without a base size.
@@ -27,8 +28,9 @@ struct PreviewContent {
 
 // The live preview "プレビュー": captures the main window's inputs into a copy of the
 // settings (the real settings, the collection, the board and the output window
-// stay untouched) and describes the fragment. It follows every change of the main window
-// and of the colours; the content is worked out when asked for, once per change.
+// stay untouched) and describes the fragment. It follows every change of the main
+// window, of the colours and of the page colour; the content is worked out when asked
+// for, once per change.
 class PreviewState : public QObject {
     Q_OBJECT
   public:
@@ -39,6 +41,9 @@ class PreviewState : public QObject {
     const PreviewContent& Content();
     // Marks the content out of date and says so.
     void Invalidate();
+
+    // The page the fragment is drawn on, chosen with the list "ページの色".
+    PageColorChoice& Page();
 
     // The close box.
     void Close();
