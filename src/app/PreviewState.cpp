@@ -2,6 +2,7 @@
 
 #include "app/PageColorChoice.h"
 #include "app/Program.h"
+#include "html/ContrastCheck.h"
 
 namespace glimtex {
 
@@ -43,7 +44,10 @@ void PreviewState::Compute() {
     }
     // A run is refused only for a shape chosen while the base size is 0.
     if (outcome == RunOutcome::Refused) content_.hint = kShapeSizeHint;
-    if (outcome == RunOutcome::Done) content_.leftOut = content_.model.style.RefusalNotice(copy);
+    if (outcome == RunOutcome::Done) {
+        content_.leftOut = content_.model.style.RefusalNotice(copy);
+        content_.contrast = ContrastCheck(content_.model, Page().Page()).Line();
+    }
 }
 
 void PreviewState::Close() {

@@ -24,6 +24,9 @@ namespace glimtex::gui {
 const QString kLeakNote = QStringLiteral("旧形式のため、装飾がページのこの後の文章にも続きます");
 const QString kEditedNote =
     QStringLiteral("「ソース」での編集は反映されていません。作成したHTMLを表示しています");
+const QString kContrastRule = QStringLiteral(
+    "AA: 文字と、その後ろの背景色またはページの色とのコントラスト比が 4.5:1 以上"
+    "（24px 以上の文字と 18.66px 以上の太字は 3:1 以上）");
 
 namespace {
 
@@ -138,10 +141,15 @@ PreviewView::PreviewView(PreviewState& state, QWidget* parent)
     page_->setObjectName(QStringLiteral("PreviewPage"));
     page_->Browser()->setObjectName(QStringLiteral("PreviewBox"));
     Describe(*page_->Browser(), QStringLiteral("プレビュー"), QStringLiteral("ブラウザでの見え方"));
+    contrastNote_ = new QLabel(this);
+    contrastNote_->setObjectName(QStringLiteral("ContrastNote"));
+    contrastNote_->setWordWrap(true);
+    contrastNote_->setToolTip(kContrastRule);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120),
                                TwipsToPixels(120));
     layout->addWidget(page_);
+    layout->addWidget(contrastNote_);
     resize(TwipSize(6750, 3300));
     // Typing, a macro or a colour change may send many changes in one turn.
     connect(&state, &PreviewState::changed, this, [this] { refresh_.Request(); });
@@ -165,6 +173,8 @@ void PreviewView::Redraw() {
     }
     page_->Show(document, !content.refused && DecorationLeaks(content.model), page);
     page_->ShowLeftOutNote(content.leftOut);
+    contrastNote_->setText(content.contrast);
+    contrastNote_->setVisible(!content.contrast.isEmpty());
 }
 
 void PreviewView::closeEvent(QCloseEvent* event) {

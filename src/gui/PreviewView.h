@@ -51,10 +51,13 @@ class RenderedPage : public QWidget {
 extern const QString kLeakNote;
 // The note on the output window's page while its source box holds the user's edit.
 extern const QString kEditedNote;
+// What the preview's contrast line tells a reader who rests the pointer on it.
+extern const QString kContrastRule;
 
 // The live preview "プレビュー", not modal: the fragment the main window's inputs make,
-// as a browser shows it on the chosen page, or in red why none can be made. It is
-// redrawn at most once per turn of the event loop, however many changes came in.
+// as a browser shows it on the chosen page, or in red why none can be made; under it
+// one line of the characters that stand out too little from what is behind them. It
+// is redrawn at most once per turn of the event loop, however many changes came in.
 class PreviewView : public QWidget {
     Q_OBJECT
   public:
@@ -71,6 +74,7 @@ class PreviewView : public QWidget {
 
     QPointer<PreviewState> state_;
     RenderedPage* page_ = nullptr;
+    QLabel* contrastNote_ = nullptr;
     OncePerTurn refresh_{this, [this] { Redraw(); }};
 };
 

@@ -373,17 +373,23 @@ TEST_F(PreviewWindowTest, ADarkPageIsChosenInThePreviewShownInBothWindowsAndKept
     gui::PreviewView* preview = views->Preview();
     auto* box = Find<QTextBrowser>(*preview, "PreviewBox");
     auto* combo = Find<QComboBox>(*preview, "PageColorCombo");
+    auto* contrast = Find<QLabel>(*preview, "ContrastNote");
     EXPECT_EQ(combo->currentText(), QStringLiteral("白"));
     EXPECT_EQ(PageAt(box), QStringLiteral("#ffffff"));
+    EXPECT_EQ(contrast->text(), QStringLiteral("コントラスト: すべての文字が AA を満たします"));
 
+    // The line's own black on the dark page is hard to read.
     Pick(combo, QStringLiteral("黒に近い灰色"));
     EXPECT_EQ(PageAt(box), QStringLiteral("#202124"));
-    // Text with no colour of its own is drawn light on it.
+    EXPECT_EQ(contrast->text(),
+              QStringLiteral("コントラスト不足（AA 未満）の 4 文字: 「Test」1.30:1"));
+    // Text with no colour of its own is drawn light on it, and reads well.
     auto* style = Find<QComboBox>(*main, "ColorStyleCombo");
     style->lineEdit()->selectAll();
     QTest::keyClick(style->lineEdit(), Qt::Key_Delete);
     DeliverPostedCalls();
     EXPECT_EQ(LooksOf(*Shown())[0].color, QColor(Qt::white));
+    EXPECT_EQ(contrast->text(), QStringLiteral("コントラスト: すべての文字が AA を満たします"));
     QApplication::setPalette(desktop);
 
     // "表示" shows the same page and the same choice.
