@@ -1,5 +1,6 @@
-# Bash completion of glimtex-render: its options; the values of --format, --encoding
-# and --macro-encoding; folders for --program-dir; files for MACRO; and for --apply the
+# Bash completion of glimtex-render: its options; the values of --format, --encoding,
+# --macro-encoding and --page-color (the two pages the preview offers by name);
+# folders for --program-dir; files for MACRO; and for --apply the
 # titles of the registered macros, as glimtex-render --list-macros prints them for the
 # program folder typed so far. It needs nothing of the bash-completion package.
 
@@ -101,6 +102,11 @@ _glimtex_render() {
             mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'utf-8 cp932' -- "$cur")
             return
             ;;
+        --page-color)
+            # White and the dark page; any other six hex digits may be typed.
+            mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'FFFFFF 202124' -- "$cur")
+            return
+            ;;
         --program-dir)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$(_glimtex_render_unquote "$cur")")
@@ -141,7 +147,8 @@ _glimtex_render() {
 
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--program-dir --encoding --format
-            --bbcode-size --macro-encoding --list-macros --apply --help -h --version' -- "$cur")
+            --bbcode-size --check-contrast --page-color --macro-encoding --list-macros --apply
+            --help -h --version' -- "$cur")
         return
     fi
     # MACRO: a macro file.

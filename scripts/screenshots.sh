@@ -183,3 +183,33 @@ xdotool windowactivate --sync "$mixer" key Escape
 click "$details" 91 289
 xdotool windowactivate --sync "$details" key Return
 shot "$main" main-gradient-oklab.png
+
+# The preview on the dark page "黒に近い灰色": the program starts again with the page
+# colour kept in the settings as the list "ページの色" leaves it, and a line without a
+# background, a gradation from a light yellow to a dark blue whose last characters
+# stand out too little from the page: the line under the preview names them.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+mkdir -p "$XDG_CONFIG_HOME/glimtex"
+printf '[Page]\ncolor=#202124\n' >>"$XDG_CONFIG_HOME/glimtex/glimtex.conf"
+{
+  cat build/bin/Default | iconv -f CP932 -t UTF-8
+  cat <<'MACRO'
+Set.MainString = "暗いページでも読める色ですか"
+Select.MojiSize = 6
+Set.ColorStyle = "グラデーション"
+Set.ColorData = 0,255,220,120
+Set.ColorData = 1,60,80,200
+Set.StringShape = "レンズ"
+Select.SpGroup = 0
+MACRO
+} | sed 's/$/\r/' | iconv -f UTF-8 -t CP932 >"$folder/Default"
+build/bin/glimtex --program-dir "$folder" >/dev/null 2>&1 &
+app=$!
+title=$(window " ")
+xdotool windowactivate --sync "$title" key Return
+sleep 1
+main=$(window Glimtex)
+menu "$main" alt+t Down Return
+preview=$(window プレビュー)
+shot "$preview" preview-dark-page.png

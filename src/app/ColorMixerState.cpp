@@ -4,6 +4,7 @@
 
 #include "app/ColorPaletteState.h"
 #include "app/GradientDetailsState.h"
+#include "app/PageColorChoice.h"
 #include "app/Program.h"
 
 namespace glimtex {
@@ -59,11 +60,19 @@ void ColorMixerState::Retarget(int slot, const ColorTriple& rgb) {
     SetBars(rgb);
     target_ = slot;
     targetStop_.reset();
+    targetPage_ = false;
 }
 
 void ColorMixerState::RetargetStop(int stopKey, const ColorTriple& rgb) {
     SetBars(rgb);
     targetStop_ = stopKey;
+    targetPage_ = false;
+}
+
+void ColorMixerState::RetargetPage(const ColorTriple& rgb) {
+    SetBars(rgb);
+    targetStop_.reset();
+    targetPage_ = true;
 }
 
 void ColorMixerState::Unload() { program_.Close<ColorPaletteState>(); }
@@ -71,7 +80,9 @@ void ColorMixerState::Unload() { program_.Close<ColorPaletteState>(); }
 void ColorMixerState::Confirm() {
     // Closing the mixer retires this object; nothing of it is touched afterwards.
     Program& program = program_;
-    if (!targetStop_) {
+    if (targetPage_) {
+        program.PageColor().Choose(values_);
+    } else if (!targetStop_) {
         program.Form().StoreColor(target_, values_);
     } else if (GradientDetailsState* details = program.Find<GradientDetailsState>()) {
         details->StoreStopColor(*targetStop_, values_);

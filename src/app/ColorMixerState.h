@@ -15,8 +15,9 @@ class Program;
 
 // The colour mixer "色情報": three bars for red, green and blue, their value labels and
 // a preview. It keeps no colour of its own: the colour is the three bar values.
-// "設定" stores them into what it was opened on, a colour slot of the form or a stop of
-// the gradation edited in "グラデーションの詳細"; "キャンセル" changes nothing.
+// "設定" stores them into what it was opened on, a colour slot of the form, a stop of
+// the gradation edited in "グラデーションの詳細" or the colour of the page the preview
+// draws on; "キャンセル" changes nothing.
 class ColorMixerState : public QObject {
     Q_OBJECT
   public:
@@ -52,9 +53,12 @@ class ColorMixerState : public QObject {
     // the key that window gave it, so that the mixer stays on the same stop while the
     // stops are moved: the bars take its colour and "設定" stores into that stop there.
     void RetargetStop(int stopKey, const ColorTriple& rgb);
-    // The slot "設定" stores into, or kNoSlot while the mixer edits a stop.
+    // Opens on the colour of the page of the preview and "表示": "設定" chooses it.
+    void RetargetPage(const ColorTriple& rgb);
+    bool TargetsPage() const { return targetPage_; }
+    // The slot "設定" stores into, or kNoSlot while the mixer edits a stop or the page.
     static constexpr int kNoSlot = -1;
-    int Target() const { return targetStop_ ? kNoSlot : target_; }
+    int Target() const { return targetStop_ || targetPage_ ? kNoSlot : target_; }
     // The key of the stop "設定" stores into, or nothing while the mixer edits a slot.
     std::optional<int> TargetStop() const { return targetStop_; }
     // Unload: the palette closes with the mixer.
@@ -81,6 +85,7 @@ class ColorMixerState : public QObject {
     Program& program_;
     int target_ = 0;
     std::optional<int> targetStop_;
+    bool targetPage_ = false;
     ColorTriple values_{};  // the bar values, always 0..255
     std::array<QString, kBarCount> labels_;
     uint32_t preview_ = 0;

@@ -9,10 +9,6 @@ namespace {
 
 const QString kPlaceKey = QStringLiteral("MainWindow/position");
 
-// The user's own settings, not a program folder's: where a window stands belongs to
-// the desktop, the same whichever folder the program runs on.
-const QString kSettingsName = QStringLiteral("glimtex");
-
 // The window moved onto the screen; one larger than the screen keeps its top left
 // corner on it, where its caption is.
 QRect Within(QRect window, const QRect& screen) {
@@ -56,14 +52,14 @@ QPoint MainWindowPlace(std::optional<QPoint> saved, QSize frame, const QList<QRe
 }
 
 std::optional<QPoint> SavedMainWindowPlace() {
-    const QSettings settings(kSettingsName, kSettingsName);
+    const QSettings settings(kUserSettingsName, kUserSettingsName);
     const QVariant value = settings.value(kPlaceKey);
     if (value.typeId() != QMetaType::QPoint) return std::nullopt;
     return value.toPoint();
 }
 
 void SaveMainWindowPlace(QPoint place) {
-    QSettings settings(kSettingsName, kSettingsName);
+    QSettings settings(kUserSettingsName, kUserSettingsName);
     settings.setValue(kPlaceKey, place);
 }
 

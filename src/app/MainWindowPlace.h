@@ -4,9 +4,14 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <optional>
 
 namespace glimtex {
+
+// The user's own settings, not a program folder's: where a window stands and how the
+// windows look belong to the desktop, the same whichever folder the program runs on.
+inline const QString kUserSettingsName = QStringLiteral("glimtex");
 
 // Where the main window opens: the top left corner of its frame, of the given size.
 // The place it was left at last time, when some of it still lies on a screen; else

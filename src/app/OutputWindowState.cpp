@@ -23,6 +23,8 @@ const QList<FragmentModel>& OutputWindowState::ShownFragments() const {
     return followsCollection_ ? program_.Core().Collected().Models() : keptFragments_;
 }
 
+PageColorChoice& OutputWindowState::Page() { return program_.PageColor(); }
+
 void OutputWindowState::SetText(const QString& text) { edit_ = text; }
 
 void OutputWindowState::ShowCollection() {

@@ -11,6 +11,7 @@
 
 namespace glimtex {
 
+class PageColorChoice;
 class Program;
 
 // The output window "HTMLソース": its text box, the rendered fragments and the
@@ -37,6 +38,8 @@ class OutputWindowState : public QObject {
     const QString& Text() const;
     // The generated fragments the box showed last, as models of what a browser shows.
     const QList<FragmentModel>& ShownFragments() const;
+    // The page "表示" draws the fragments on, the same as the preview's.
+    PageColorChoice& Page();
     // True when the box holds the user's own edit rather than the generated fragments.
     bool Edited() const { return edit_.has_value(); }
     // The user's own edit, as the view reports it. The view shows it already, so it

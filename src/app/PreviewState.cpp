@@ -1,13 +1,18 @@
 #include "app/PreviewState.h"
 
+#include "app/PageColorChoice.h"
 #include "app/Program.h"
+#include "html/ContrastCheck.h"
 
 namespace glimtex {
 
 PreviewState::PreviewState(Program& program) : program_(program) {
     connect(&program.Form(), &DecorationForm::changed, this, &PreviewState::Invalidate);
     connect(&program.Core(), &Engine::outputFormatChanged, this, &PreviewState::Invalidate);
+    connect(&program.PageColor(), &PageColorChoice::changed, this, &PreviewState::Invalidate);
 }
+
+PageColorChoice& PreviewState::Page() { return program_.PageColor(); }
 
 void PreviewState::Invalidate() {
     stale_ = true;
@@ -39,7 +44,10 @@ void PreviewState::Compute() {
     }
     // A run is refused only for a shape chosen while the base size is 0.
     if (outcome == RunOutcome::Refused) content_.hint = kShapeSizeHint;
-    if (outcome == RunOutcome::Done) content_.leftOut = content_.model.style.RefusalNotice(copy);
+    if (outcome == RunOutcome::Done) {
+        content_.leftOut = content_.model.style.RefusalNotice(copy);
+        content_.contrast = ContrastCheck(content_.model, Page().Page()).Line();
+    }
 }
 
 void PreviewState::Close() {

@@ -9,6 +9,7 @@
 
 namespace glimtex {
 
+class PageColorChoice;
 class Program;
 
 // What the preview says under a refusal for a shape without a base size.
@@ -22,13 +23,16 @@ struct PreviewContent {
     QString reason;       // the notice the run would show, when refused
     QString hint;         // what the user can change, when the preview knows
     QString leftOut;      // what a run would leave out of the page for its safety
+    QString contrast;     // the contrast check's line, when not refused
     FragmentModel model;  // when not refused
 };
 
 // The live preview "プレビュー": captures the main window's inputs into a copy of the
 // settings (the real settings, the collection, the board and the output window
-// stay untouched) and describes the fragment. It follows every change of the main window
-// and of the colours; the content is worked out when asked for, once per change.
+// stay untouched) and describes the fragment, and which of its characters stand out
+// too little from what is behind them. It follows every change of the main window, of
+// the colours and of the page colour; the content is worked out when asked for, once
+// per change.
 class PreviewState : public QObject {
     Q_OBJECT
   public:
@@ -39,6 +43,9 @@ class PreviewState : public QObject {
     const PreviewContent& Content();
     // Marks the content out of date and says so.
     void Invalidate();
+
+    // The page the fragment is drawn on, chosen with the list "ページの色".
+    PageColorChoice& Page();
 
     // The close box.
     void Close();

@@ -7,12 +7,15 @@
 #include "app/MacroPickerState.h"
 #include "app/MainWindowState.h"
 #include "app/OutputWindowState.h"
+#include "app/PageColorChoice.h"
 #include "app/PreviewState.h"
 
 namespace glimtex {
 
 Program::Program(const QString& programFolder, Feedback& feedback, Clipboard& clipboard)
-    : engine_(programFolder, feedback), clipboard_(clipboard) {
+    : engine_(programFolder, feedback),
+      clipboard_(clipboard),
+      pageColor_(std::make_unique<PageColorChoice>(*this)) {
     // A run waits for its confirmation on the board; a finished run closes the board
     // and shows the collection. A refused run leaves the board open.
     connect(&engine_, &Engine::runPrepared, this, [this] { Show<ConfirmationBoardState>(); });

@@ -17,6 +17,7 @@ class ColorPaletteState;
 class MacroPickerState;
 class PreviewState;
 class GradientDetailsState;
+class PageColorChoice;
 
 // The running program: the engine and, over it, the window states. The main window
 // is created the first time something touches it; every other window is created
@@ -35,6 +36,8 @@ class Program : public QObject {
     // Only the output window copies: the engine itself never touches the clipboard.
     Clipboard& SystemClipboard() { return clipboard_; }
     DecorationForm& Form() { return engine_.Form(); }
+    // The page the preview and the output window's "表示" draw on.
+    PageColorChoice& PageColor() { return *pageColor_; }
 
     // The main window, loaded on first touch (hidden until the view shows it). It is
     // loaded once its form is: a macro statement that fills the form loads it.
@@ -68,6 +71,7 @@ class Program : public QObject {
 
     Engine engine_;
     Clipboard& clipboard_;
+    std::unique_ptr<PageColorChoice> pageColor_;
     std::unique_ptr<MainWindowState> mainWindow_;
     std::tuple<std::unique_ptr<ConfirmationBoardState>, std::unique_ptr<OutputWindowState>,
                std::unique_ptr<ColorMixerState>, std::unique_ptr<ColorPaletteState>,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Version.h"
+#include "html/ContrastCheck.h"
 
 namespace glimtex::cli {
 
@@ -62,8 +63,14 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     const QCommandLineOption bbcodeSize(QStringLiteral("bbcode-size"),
                                         QStringLiteral("levels, percent, pixels or points."),
                                         QStringLiteral("UNIT"));
+    const QCommandLineOption checkContrast(
+        QStringLiteral("check-contrast"),
+        QStringLiteral("Print which characters fall short of WCAG AA contrast."));
+    const QCommandLineOption pageColor(QStringLiteral("page-color"),
+                                       QStringLiteral("The page colour for --check-contrast."),
+                                       QStringLiteral("RRGGBB"));
     parser.addOptions({help, version, programDir, encoding, macroEncoding, listMacros, apply,
-                       format, bbcodeSize});
+                       format, bbcodeSize, checkContrast, pageColor});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {
@@ -108,6 +115,20 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
             return parsed;
         }
     }
+    options.checkContrast = parser.isSet(checkContrast);
+    if (parser.isSet(pageColor)) {
+        const std::optional<ColorTriple> rgb = ColorFromHex(parser.value(pageColor));
+        if (!rgb) {
+            parsed.error = QStringLiteral("unknown page colour '%1' (use RRGGBB or #RRGGBB)")
+                               .arg(parser.value(pageColor));
+            return parsed;
+        }
+        if (!options.checkContrast) {
+            parsed.error = QStringLiteral("--page-color is only for --check-contrast");
+            return parsed;
+        }
+        options.pageColor = *rgb;
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         parsed.error = QStringLiteral("only one MACRO may be given");
@@ -131,10 +152,11 @@ QString UsageText() {
     return QStringLiteral(
         "Usage: glimtex-render [--program-dir DIR] [--encoding utf-8|cp932]\n"
         "                      [--format html|legacy|css|bbcode] [--bbcode-size UNIT]\n"
+        "                      [--check-contrast [--page-color RRGGBB]]\n"
         "                      [--macro-encoding cp932|utf-8] [MACRO | -]\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932]\n"
         "                      [--format html|legacy|css|bbcode] [--bbcode-size UNIT]\n"
-        "                      --apply TITLE\n"
+        "                      [--check-contrast [--page-color RRGGBB]] --apply TITLE\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932] --list-macros\n"
         "\n"
         "Runs Glimtex's start-up macro (Default in the program folder) without any window,\n"
@@ -187,6 +209,19 @@ QString UsageText() {
         "                          pixels ([size=24px]) or points ([size=18pt]; Simple\n"
         "                          Machines Forum). Each gives a level the browsers'\n"
         "                          pixels. Overrides the macros' Set.BBCodeSize.\n"
+        "  --check-contrast        after the HTML, print on standard error one line for\n"
+        "                          each fragment written, as the preview shows it: the\n"
+        "                          characters whose colour falls short of WCAG AA\n"
+        "                          contrast (4.5:1, 3:1 for text of 24 px and up or\n"
+        "                          bold of 18.66 px and up) against the background\n"
+        "                          colour behind them, else the page, with their\n"
+        "                          ratios; or that all pass; or that text over a\n"
+        "                          background picture cannot be checked. The exit\n"
+        "                          status stays as it would be without it.\n"
+        "  --page-color RRGGBB     the page colour for --check-contrast, six hex digits\n"
+        "                          with or without '#' (quote a leading '#' in a\n"
+        "                          shell); default FFFFFF. Text without a colour of\n"
+        "                          its own is black on it, or white on a dark page.\n"
         "  --macro-encoding ENC    cp932 (default, as the program's own macro files)\n"
         "                          or utf-8, for MACRO; a UTF-8 macro is converted\n"
         "                          to cp932 first, '?' for what cp932 cannot hold.\n"

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/DecorationSettings.h"
 #include "core/FragmentFormat.h"
 
 namespace glimtex::cli {
@@ -23,6 +24,10 @@ struct RenderOptions {
     std::optional<FragmentFormat> format;
     // The unit of BBCode's sizes for the whole run; nothing: the macros' choice.
     std::optional<BbcodeSizes> bbcodeSizes;
+    // Print the contrast check of each fragment written on standard error, against
+    // this page colour.
+    bool checkContrast = false;
+    ColorTriple pageColor{255, 255, 255};
     bool help = false;
     bool version = false;  // print the program's name and version instead
 };

@@ -5,6 +5,7 @@
 
 #include "cli/ConsoleFeedback.h"
 #include "cli/ConsoleText.h"
+#include "cli/ContrastReport.h"
 #include "cli/Cp932Replacements.h"
 #include "cli/EncodedCollection.h"
 #include "cli/MacroSource.h"
@@ -84,7 +85,9 @@ int Render(const RenderOptions& options) {
     // Nothing here reads the fragments back: each is kept only as the bytes written
     // at the end.
     EncodedCollection collected(encoding);
-    engine.SendFragmentsTo(&collected);
+    ContrastReport contrast(collected, PageColors::On(options.pageColor));
+    engine.SendFragmentsTo(options.checkContrast ? static_cast<FragmentSink*>(&contrast)
+                                                 : &collected);
     Startup startup(engine);
     startup.Run();
     switch (startup.Outcome()) {
@@ -122,6 +125,8 @@ int Render(const RenderOptions& options) {
         std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
         return Fail(QStringLiteral("cannot write standard output"), encoding);
     }
+    // The check only tells: it never changes the exit status.
+    for (const QString& line : contrast.Lines()) WriteLine(stderr, line, encoding);
     return feedback.GenerationRefused() ? kExitRefused : kExitDone;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
 
@@ -17,17 +18,12 @@ namespace {
 
 using Style = FragmentStyle;
 
-QColor ColorOf(const ColorTriple& rgb) {
-    return QColor(std::clamp<int>(rgb[0], 0, 255), std::clamp<int>(rgb[1], 0, 255),
-                  std::clamp<int>(rgb[2], 0, 255));
-}
-
 bool IsCollapsibleSpace(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
 // The format every character of the line shares.
-QTextCharFormat LineFormat(const Style& style) {
+QTextCharFormat LineFormat(const Style& style, const PageColors& page) {
     QTextCharFormat format;
     format.setFont(PageFont(), QTextCharFormat::FontPropertiesAll);
     if (style.position == Position::Superscript) {
@@ -38,7 +34,7 @@ QTextCharFormat LineFormat(const Style& style) {
     if (style.emphasis.underline || style.link) {
         // A decoration takes the colour of the tag that draws it, not of the font
         // tags inside: the link's blue, or the page's text colour.
-        format.setUnderlineColor(style.link ? kLinkColor : kPageText);
+        format.setUnderlineColor(style.link ? kLinkColor : ColorOf(page.text));
     }
     if (style.link) {
         format.setAnchor(true);
@@ -74,9 +70,9 @@ struct RunKey {
 };
 
 void AppendCharacters(QTextCursor& cursor, const FragmentModel& fragment,
-                      const QTextCharFormat& line) {
+                      const QTextCharFormat& line, const PageColors& page) {
     const QString& text = fragment.text;
-    const std::vector<ShownCharacter> shown = ShowAsBrowser(fragment);
+    const std::vector<ShownCharacter> shown = ShowAsBrowser(fragment, page.text);
     QString run;
     RunKey runKey;
     const ShownCharacter* runStart = nullptr;
@@ -109,6 +105,11 @@ void AppendCharacters(QTextCursor& cursor, const FragmentModel& fragment,
 
 }  // namespace
 
+QColor ColorOf(const ColorTriple& rgb) {
+    return QColor(std::clamp<int>(rgb[0], 0, 255), std::clamp<int>(rgb[1], 0, 255),
+                  std::clamp<int>(rgb[2], 0, 255));
+}
+
 QFont PageFont() {
     QFont font(QStringLiteral("Noto Serif CJK JP"));
     font.setFamilies({QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAPMincho"),
@@ -118,18 +119,25 @@ QFont PageFont() {
     return font;
 }
 
-void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment) {
+void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment, const PageColors& page) {
     const Style& style = fragment.style;
-    const QTextCharFormat line = LineFormat(style);
+    const QTextCharFormat line = LineFormat(style, page);
     // The old bytes leave the text in front of the table: no background shows.
     if (!style.OpensTable() || style.format == FragmentFormat::Legacy) {
-        AppendCharacters(cursor, fragment, line);
+        AppendCharacters(cursor, fragment, line, page);
         return;
     }
     if (style.background == Background::Picture) {
         // The picture itself lives beside the page, not here: its name stands in.
         QTextCharFormat note;
-        note.setForeground(QColor(0x60, 0x60, 0x60));
+        // Dimmer than the text: #606060 on a white page, as far from the text towards
+        // the background on any other.
+        ColorTriple grey{};
+        for (std::size_t k = 0; k < grey.size(); ++k) {
+            grey[k] = static_cast<int16_t>(page.text[k] +
+                                           (page.background[k] - page.text[k]) * 0x60 / 255);
+        }
+        note.setForeground(ColorOf(grey));
         note.setFontPointSize(PixelsToPoints(FontSizePixels(2)));
         cursor.insertText(QStringLiteral("［背景画像 \"%1\"］").arg(style.backgroundPicture), note);
     }
@@ -146,26 +154,35 @@ void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment) {
     }
     QTextTable* cell = cursor.insertTable(1, 1, table);
     QTextCursor inside = cell->cellAt(0, 0).firstCursorPosition();
-    AppendCharacters(inside, fragment, line);
+    AppendCharacters(inside, fragment, line, page);
     cursor = cell->lastCursorPosition();
     cursor.movePosition(QTextCursor::NextBlock);
 }
 
-void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hint) {
+void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hint,
+                   const PageColors& page) {
     QTextCharFormat format;
     format.setFont(PageFont(), QTextCharFormat::FontPropertiesAll);
     format.setForeground(QColor(0xCC, 0, 0));
     cursor.insertText(reason, format);
     if (hint.isEmpty()) return;
-    format.setForeground(kPageText);
+    format.setForeground(ColorOf(page.text));
     cursor.insertBlock();
     cursor.insertText(hint, format);
 }
 
-void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragments) {
+void StartDocument(QTextDocument& document, const PageColors& page) {
     document.clear();
     document.setDefaultFont(PageFont());
     document.setDocumentMargin(8);  // a browser's page margin
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setBackground(ColorOf(page.background));
+    document.rootFrame()->setFrameFormat(frame);
+}
+
+void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragments,
+                  const PageColors& page) {
+    StartDocument(document, page);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     bool first = true;
@@ -173,10 +190,11 @@ void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragme
         if (!first) {
             QTextCharFormat blank;
             blank.setFont(PageFont(), QTextCharFormat::FontPropertiesAll);
+            blank.setForeground(ColorOf(page.text));
             cursor.insertText(QStringLiteral(" "), blank);
         }
         first = false;
-        AppendFragment(cursor, fragment);
+        AppendFragment(cursor, fragment, page);
     }
     cursor.endEditBlock();
 }

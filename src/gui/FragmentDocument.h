@@ -5,6 +5,7 @@
 #include <QString>
 #include <span>
 
+#include "html/ContrastCheck.h"
 #include "html/FragmentModel.h"
 
 class QTextCursor;
@@ -18,20 +19,29 @@ inline const QColor kPageText(0, 0, 0);
 inline const QColor kPageBackground(255, 255, 255);
 inline const QColor kLinkColor(0, 0, 0xEE);
 QFont PageFont();
+// A colour of the engine's as Qt draws it, each component kept to 0..255.
+QColor ColorOf(const ColorTriple& rgb);
 
 // Points of a browser's pixel size, at 96 dots per inch.
 inline qreal PixelsToPoints(double pixels) { return pixels * 0.75; }
 
-// Writes a fragment at the cursor as a browser shows it in the fragment's format:
-// the characters with their colours and sizes, the line's styles, a link, and, where
-// the browser shows one, the background box.
-void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment);
+// Writes a fragment at the cursor as a browser shows it in the fragment's format on
+// the given page: the characters with their colours and sizes (the page's text colour
+// for those with none of their own), the line's styles, a link, and, where the browser
+// shows one, the background box.
+void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment,
+                    const PageColors& page = {});
 // One line of red text saying why there is nothing to show, and under it, when there
 // is one, a line in the page's text saying what to do about it.
-void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hint);
+void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hint,
+                   const PageColors& page = {});
 
 // A fresh document in the page's look, holding the given fragments one after
-// another, separated as the CR LF between them shows: a blank.
-void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragments);
+// another, separated as the CR LF between them shows: a blank. The page's
+// background colour fills the document behind them.
+void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragments,
+                  const PageColors& page = {});
+// A fresh empty document in the page's look, to write into.
+void StartDocument(QTextDocument& document, const PageColors& page = {});
 
 }  // namespace glimtex::gui

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/OutputWindowState.h"
+#include "app/PageColorChoice.h"
 #include "gui/AccessibleNames.h"
 #include "gui/FragmentDocument.h"
 #include "gui/Look.h"
@@ -35,7 +36,7 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     box_ = new SourceBox;
     box_->setObjectName(QStringLiteral("HTMLStringBox"));
     tabs_->addTab(box_, QStringLiteral("ソース"));
-    rendered_ = new RenderedPage;
+    rendered_ = new RenderedPage(state.Page());
     rendered_->setObjectName(QStringLiteral("HTMLStringView"));
     rendered_->Browser()->setObjectName(QStringLiteral("HTMLStringViewBox"));
     tabs_->addTab(rendered_, QStringLiteral("表示"));
@@ -74,6 +75,11 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &OutputView::reject);
 
     connect(&state, &OutputWindowState::textChanged, this, &OutputView::Refresh);
+    // The page's colour is chosen here or in the preview: "表示" is drawn again.
+    connect(&state.Page(), &PageColorChoice::changed, this, [this] {
+        renderedStale_ = true;
+        RefreshRendered();
+    });
     Refresh();
 }
 
@@ -91,10 +97,12 @@ void OutputView::RefreshRendered() {
     renderedStale_ = false;
     auto* document = new QTextDocument;
     const QList<FragmentModel>& fragments = state_->ShownFragments();
-    FillDocument(*document, fragments);
+    const PageColors page = state_->Page().Page();
+    FillDocument(*document, fragments, page);
     rendered_->Show(document,
                     std::any_of(fragments.begin(), fragments.end(),
-                                [](const FragmentModel& f) { return DecorationLeaks(f); }));
+                                [](const FragmentModel& f) { return DecorationLeaks(f); }),
+                    page);
 }
 
 // Each run's collection is shown once, however many runs a macro made in one turn

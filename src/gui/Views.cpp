@@ -14,6 +14,7 @@
 #include "app/MainWindowPlace.h"
 #include "app/MainWindowState.h"
 #include "app/OutputWindowState.h"
+#include "app/PageColorChoice.h"
 #include "app/PreviewState.h"
 #include "app/Program.h"
 #include "gui/BoardView.h"
@@ -35,6 +36,11 @@ Views::Views(Program& program)
     QApplication::instance()->installEventFilter(this);
     connect(&program, &Program::shown, this, &Views::ShowWindow);
     connect(&program, &Program::closed, this, &Views::CloseWindow);
+    // The page colour comes back as the user left it, and is kept at once when chosen.
+    PageColorChoice& pageColor = program.PageColor();
+    if (const auto saved = SavedPageColor()) pageColor.Choose(*saved);
+    connect(&pageColor, &PageColorChoice::changed, this,
+            [&pageColor] { SavePageColor(pageColor.Color()); });
 }
 
 namespace {

@@ -66,12 +66,13 @@ bool DecorationLeaks(const FragmentModel& fragment) {
     return !(DecorationLeftOpen(fragment) == LeftOpen{});
 }
 
-std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment) {
+std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment,
+                                          const ColorTriple& pageText) {
     const FragmentStyle& style = fragment.style;
 
     // What the whole line shares.
     ShownCharacter line;
-    line.color = style.link ? kLinkTextColor : kPageTextColor;
+    line.color = style.link ? kLinkTextColor : pageText;
     if (style.singleColor) line.color = ColorAsBrowsersRead(style.color);
     line.bold = style.emphasis.bold;
     line.italic = style.emphasis.italic;

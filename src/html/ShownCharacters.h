@@ -36,8 +36,10 @@ struct ShownCharacter {
 
 // Every character of a fragment, first to last, as a browser shows the fragment's
 // format: nested font tags, "<SMALL>" and "<SUP>" one step smaller (five sixths),
-// a background only where the text is inside the table's cell.
-std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment);
+// a background only where the text is inside the table's cell. A character with no
+// colour of its own (no colour tag, no link) takes the text colour of the page.
+std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment,
+                                          const ColorTriple& pageText = kPageTextColor);
 
 // What a fragment leaves open for the text after it: in the old bytes, one "</Font>"
 // closes only the innermost of the font tags, and a browser carries the others into

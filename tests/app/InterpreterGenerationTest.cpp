@@ -84,7 +84,8 @@ TEST_F(InterpreterTest, AnAddressThatCouldRunScriptIsLeftOutWithABeepAndANotice)
          QStringLiteral("Set.BackPicture = \" DATA:image/png,x\""),
          QStringLiteral("Object.PlusCreate")});
     EXPECT_EQ(Collected(),
-              QStringLiteral("<TABLE BACKGROUND=\"back.gif\"><TR><TD><Font Color=#000000>x</Font>"
+              QStringLiteral("<TABLE style=\"background-image:url('back.gif')\"><TR><TD>"
+                             "<Font Color=#000000>x</Font>"
                              "</TD></TR></TABLE>\r\n"
                              "<a href=\"index.html\"><Font Color=#000000>x</Font></a>"));
     EXPECT_EQ(feedback_.beeps, 2);

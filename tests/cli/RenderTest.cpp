@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/Version.h"
+#include "html/ContrastCheck.h"
 #include "macro/TextFile.h"
 #include "support/GoldenCases.h"
 #include "support/ProcessRun.h"
@@ -198,9 +199,33 @@ TEST_F(RenderTest, FormatOptionChoosesTheBytesAndOutranksTheMacros) {
     EXPECT_TRUE(pinned.err.isEmpty());
 }
 
+TEST_F(RenderTest, CheckContrastTellsOfEachFragmentOnStandardErrorAndChangesNothingElse) {
+    const char* docked = "作成とドッキング";  // a black "A" and a black "B"
+    const QStringList check{QStringLiteral("--check-contrast")};
+    const Result white = RenderMacro(LinesOf(docked), check);
+    EXPECT_EQ(white.exitCode, 0);
+    EXPECT_EQ(white.out, Expected(docked, white.out).toUtf8());
+    EXPECT_EQ(white.ErrText(), kContrastAllPass + u'\n' + kContrastAllPass + u'\n');
+    const Result dark =
+        RenderMacro(LinesOf(docked),
+                    check + QStringList{QStringLiteral("--page-color"), QStringLiteral("202124")});
+    EXPECT_EQ(dark.out, white.out);
+    EXPECT_EQ(dark.ErrText(),
+              QStringLiteral("コントラスト不足（AA 未満）の 1 文字: 「A」1.30:1\n"
+                             "コントラスト不足（AA 未満）の 1 文字: 「B」1.30:1\n"));
+    // A refused run still says so in its exit status.
+    const Result refused = RenderMacro(LinesOf("断られた作成のあとのドッキング"), check);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.ErrText().endsWith(kContrastAllPass + u'\n'))
+        << refused.ErrText().toStdString();
+}
+
 TEST_F(RenderTest, UsageErrorsExitWithTwo) {
     const QList<QStringList> bad{
         {QStringLiteral("--frobnicate")},
+        {QStringLiteral("--check-contrast"), QStringLiteral("--page-color"),
+         QStringLiteral("white")},
+        {QStringLiteral("--page-color"), QStringLiteral("#202124")},
         {QStringLiteral("--encoding"), QStringLiteral("latin1")},
         {QStringLiteral("--format"), QStringLiteral("HTML")},
         {QStringLiteral("--program-dir")},

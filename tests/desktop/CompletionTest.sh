@@ -51,6 +51,7 @@ expect $'html\nlegacy\ncss\nbbcode' --format ''
 expect css --format = c
 expect $'utf-8\ncp932' --encoding ''
 expect cp932 --macro-encoding c
+expect 202124 --page-color 2
 expect "$work/macros/sub" --program-dir "$work/macros/"
 expect "$work/macros/mine"$'\n'"$work/macros/sub" "$work/macros/"
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 
 #include "GuiFixture.h"
 #include "app/ConfirmationBoardState.h"
@@ -101,6 +102,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
     Look(views->Board());
     program->Find<ConfirmationBoardState>()->Confirm();
     ASSERT_TRUE(WaitUntil([this] { return views->Output() != nullptr; }));
+    Look(views->Output());
+    Find<QTabWidget>(*views->Output(), "HTMLStringTabs")->setCurrentIndex(1);  // "表示"
     Look(views->Output());
     gui::TitleView title(QStringLiteral("0000"));
     title.show();

@@ -374,6 +374,78 @@ TEST_F(PreviewWindowTest, TheOutputWindowShowsEachRunOnItsViewTab) {
     EXPECT_EQ(view->document()->toPlainText(), QStringLiteral("New"));
 }
 
+// The colour the page shows where no text is, near the bottom right of the box.
+QString PageAt(QTextBrowser* box) {
+    const QImage image = box->viewport()->grab().toImage();
+    return image.pixelColor(image.width() - 4, image.height() - 4).name();
+}
+
+TEST_F(PreviewWindowTest, ADarkPageIsChosenInThePreviewShownInBothWindowsAndKept) {
+    // A dark desktop theme leaves the page white.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    Menu("Preview_Tool");
+    gui::PreviewView* preview = views->Preview();
+    auto* box = Find<QTextBrowser>(*preview, "PreviewBox");
+    auto* combo = Find<QComboBox>(*preview, "PageColorCombo");
+    auto* contrast = Find<QLabel>(*preview, "ContrastNote");
+    EXPECT_EQ(combo->currentText(), QStringLiteral("白"));
+    EXPECT_EQ(PageAt(box), QStringLiteral("#ffffff"));
+    EXPECT_EQ(contrast->text(), QStringLiteral("コントラスト: すべての文字が AA を満たします"));
+
+    // The line's own black on the dark page is hard to read.
+    Pick(combo, QStringLiteral("黒に近い灰色"));
+    EXPECT_EQ(PageAt(box), QStringLiteral("#202124"));
+    EXPECT_EQ(contrast->text(),
+              QStringLiteral("コントラスト不足（AA 未満）の 4 文字: 「Test」1.30:1"));
+    // Text with no colour of its own is drawn light on it, and reads well.
+    auto* style = Find<QComboBox>(*main, "ColorStyleCombo");
+    style->lineEdit()->selectAll();
+    QTest::keyClick(style->lineEdit(), Qt::Key_Delete);
+    DeliverPostedCalls();
+    EXPECT_EQ(LooksOf(*Shown())[0].color, QColor(Qt::white));
+    EXPECT_EQ(contrast->text(), QStringLiteral("コントラスト: すべての文字が AA を満たします"));
+    QApplication::setPalette(desktop);
+
+    // "表示" shows the same page and the same choice.
+    Menu("CodeCreate_Run");
+    QTest::keyClick(views->Board(), Qt::Key_Return);
+    DeliverPostedCalls();
+    Find<QTabWidget>(*views->Output(), "HTMLStringTabs")->setCurrentIndex(1);
+    auto* shown = Find<QComboBox>(*views->Output(), "PageColorCombo");
+    EXPECT_EQ(shown->currentText(), QStringLiteral("黒に近い灰色"));
+    EXPECT_EQ(PageAt(Find<QTextBrowser>(*views->Output(), "HTMLStringViewBox")),
+              QStringLiteral("#202124"));
+
+    // "色を選ぶ…" there opens the mixer; its "設定" chooses for both windows.
+    Pick(shown, QStringLiteral("色を選ぶ…"));
+    ASSERT_NE(views->ColorMixer(), nullptr);
+    EXPECT_EQ(shown->currentText(), QStringLiteral("黒に近い灰色"));
+    QWidget* orange = Find<QWidget>(*views->ColorPalette(), "ColorCodeBox_13");
+    QTest::mouseClick(orange, Qt::LeftButton, {}, orange->rect().center());
+    QTest::keyClick(views->ColorMixer(), Qt::Key_Return);
+    DeliverPostedCalls();
+    EXPECT_EQ(views->ColorMixer(), nullptr);
+    EXPECT_EQ(shown->currentText(), QStringLiteral("選んだ色 #FFC800"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("選んだ色 #FFC800"));
+    EXPECT_EQ(PageAt(box), QStringLiteral("#ffc800"));
+    EXPECT_EQ(program->Settings().colors[0], (ColorTriple{0, 0, 0}));  // the line's own: kept
+
+    // The next start comes back to it.
+    views.reset();
+    program.reset();
+    Start();
+    main = &ShowMain();
+    Menu("Preview_Tool");
+    EXPECT_EQ(Find<QComboBox>(*views->Preview(), "PageColorCombo")->currentText(),
+              QStringLiteral("選んだ色 #FFC800"));
+}
+
 TEST_F(PreviewWindowTest, TheFormatMenuChoosesTheBytesAndThePreviewWarnsOfTheOldOnes) {
     Menu("Preview_Tool");
     auto* sizeCombo = Find<QComboBox>(*main, "MojiSizeCombo");
