@@ -1,7 +1,9 @@
 #include "InterpreterFixture.h"
 #include "app/ConfirmationBoardState.h"
 #include "app/OutputWindowState.h"
+#include "engine/Startup.h"
 #include "html/Collection.h"
+#include "macro/Cp932.h"
 #include "support/GoldenCases.h"
 
 namespace glimtex::testing {
@@ -135,6 +137,22 @@ TEST_F(InterpreterTest, AFormatPinnedForTheRunOutranksTheStatement) {
     program_.Core().PinOutputFormat(FragmentFormat::Legacy);
     Run(QStringLiteral("Set.OutputFormat = \"HTML\""));
     EXPECT_EQ(Settings().format, FragmentFormat::Legacy);
+}
+
+// A "//" inside a statement's quotes is part of the text (a web address keeps it);
+// after the closing quote or in an unquoted part it still starts a comment.
+TEST_F(InterpreterTest, AppliedMacrosKeepADoubleSlashOnlyInsideQuotes) {
+    for (const char* name : {"前処理: https の宛先は残り、閉じた引用の後ろの // は注釈",
+                             "前処理: 文字列の中の // は文字、引用の外は注釈",
+                             "前処理: 引用のない部分の // は行を切る"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ApplyMacroBytes(program_.Core(),
+                                    Cp932::Encode(MacroOf(name).join(QStringLiteral("\r\n")))));
+        EXPECT_EQ(Collected(), CollectionOf(name, Collected()));
+    }
+    EXPECT_EQ(feedback_.beeps, 0);
+    EXPECT_TRUE(feedback_.notices.isEmpty());
+    EXPECT_TRUE(feedback_.questions.isEmpty());  // Object.NewDataCreate never asks
 }
 
 }  // namespace

@@ -11,10 +11,20 @@ TEST_F(PreprocessorNormalising, CommentBlankAndTabLinesVanishAndIndentGoes) {
     EXPECT_EQ(ReadRaw("Buf.df"), QByteArray("Set.A = 1 \r\nSet.B = 2\r\n\r\n"));
 }
 
-TEST_F(PreprocessorNormalising, ACommentStartsEvenInsideQuotes) {
-    Work({"Set.LinkURL = \"http://example.jp/\""});
-    Pass();
-    EXPECT_EQ(WorkLines(), QStringList{"Set.LinkURL = \"http:"});
+// A statement's "//" after an odd number of quotes is part of its value; any other
+// "//", and every "//" of a directive line, starts a comment.
+TEST_F(PreprocessorNormalising, ADoubleSlashInsideAStatementsQuotesIsKept) {
+    const QStringList left = Expand({
+        "Set.LinkData = \"https://example.jp/\"",
+        "\tSet.LinkData = \"https://example.jp/\" // \"http://x/\"",
+        "Select.MojiSize = 3// \"http://x/\"",
+        "Set.MainString = \"a//b",
+        "#DEFINE _U __\"https://example.jp/\"",
+        "Set.LinkData = _U",
+    });
+    EXPECT_EQ(left, QStringList({"Set.LinkData = \"https://example.jp/\"",
+                                 "Set.LinkData = \"https://example.jp/\" ", "Select.MojiSize = 3",
+                                 "Set.MainString = \"a//b", "Set.LinkData = \"https:"}));
 }
 
 TEST_F(PreprocessorNormalising, CrOnlyLineEndsKeepTheLinesApart) {
