@@ -86,4 +86,26 @@ void MainWindowState::CreateSource() { program_.Core().PrepareRun(RunKind::Creat
 
 void MainWindowState::Dock() { program_.Core().PrepareRun(RunKind::Dock); }
 
+const QString kStartOverQuestion =
+    QStringLiteral("入力中の文字列と装飾を消して、新しく作り直しますか？");
+
+bool MainWindowState::StartOver() {
+    if (form_.DiffersFromReset() &&
+        !program_.UserFeedback().AskYesNo(kNoticeTitle, kStartOverQuestion)) {
+        return false;
+    }
+    beforeStartOver_ = form_.Inputs();
+    form_.Reset();
+    emit changed();
+    return true;
+}
+
+void MainWindowState::UndoStartOver() {
+    if (!beforeStartOver_) return;
+    const FormInputs before = std::move(*beforeStartOver_);
+    beforeStartOver_.reset();
+    form_.PutBack(before);
+    emit changed();
+}
+
 }  // namespace glimtex

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <array>
+#include <optional>
 
 #include "core/FragmentFormat.h"
 #include "engine/DecorationForm.h"
@@ -10,6 +11,9 @@
 namespace glimtex {
 
 class Program;
+
+// The question "新規作成" asks before it throws away what was typed and chosen.
+extern const QString kStartOverQuestion;
 
 // The main window "Glimtex" over the decoration form: which panel shows, "常に手前に
 // する", the swatches that open the colour mixer, the two run commands and the
@@ -61,6 +65,15 @@ class MainWindowState : public QObject {
     void CreateSource();
     void Dock();
 
+    // "新規作成": every input and colour back to its start. When that would change
+    // something, the user is asked first, and what the reset threw away is kept for
+    // one "元に戻す". Returns whether the form was reset.
+    bool StartOver();
+    // "元に戻す": whether a reset from the menu can still be undone, and the undo,
+    // which puts every input and colour back as they stood before that reset, once.
+    bool CanUndoStartOver() const { return beforeStartOver_.has_value(); }
+    void UndoStartOver();
+
   signals:
     // The form or the window changed.
     void changed();
@@ -72,6 +85,8 @@ class MainWindowState : public QObject {
     DecorationForm& form_;
     std::array<bool, kPanelCount> panels_{true, true, true, true, true, true};
     bool keepOnTop_ = false;
+    // The inputs as they stood before the last reset from the menu, until undone.
+    std::optional<FormInputs> beforeStartOver_;
 };
 
 }  // namespace glimtex

@@ -319,4 +319,32 @@ void DecorationForm::Reset() {
     Capture();
 }
 
+bool DecorationForm::DiffersFromReset() const {
+    // A reset made on a copy, so that "what the reset gives" is the reset itself.
+    DecorationSettings reset = s_;
+    DecorationForm trial(reset, feedback_);
+    trial.c_ = c_;
+    trial.Reset();
+    // The captured settings follow the controls; the colours and stops are held only
+    // in the settings.
+    return trial.c_ != c_ || reset.colors != s_.colors || reset.moreStops != s_.moreStops ||
+           reset.gradientSpace != s_.gradientSpace || reset.backgroundColor != s_.backgroundColor;
+}
+
+void DecorationForm::PutBack(const FormInputs& inputs) {
+    ChangeBatch batch(*this);
+    const FormControls now = c_;
+    const DecorationSettings kept = s_;
+    c_ = inputs.controls;
+    c_.MojiSizeCombo.items = now.MojiSizeCombo.items;
+    c_.FontSelectCombo.items = now.FontSelectCombo.items;
+    c_.ColorStyleCombo.items = now.ColorStyleCombo.items;
+    c_.MojiShapeCombo.items = now.MojiShapeCombo.items;
+    c_.BackStyleCombo.items = now.BackStyleCombo.items;
+    c_.LinkStyleCombo.items = now.LinkStyleCombo.items;
+    s_ = inputs.settings;
+    s_.format = kept.format;
+    s_.bbcodeSizes = kept.bbcodeSizes;
+}
+
 }  // namespace glimtex

@@ -18,6 +18,13 @@ extern const QString kSizeTextMessage;
 // text is not a number or lies outside -32768..32767 after rounding.
 std::optional<int16_t> ConvertSizeText(const QString& text);
 
+// Every input of the form with the colours it holds: what a reset throws away and an
+// undo puts back.
+struct FormInputs {
+    FormControls controls;
+    DecorationSettings settings;
+};
+
 // The decoration form: every input the user (or a macro) fills in before a run, the
 // rules that tie the inputs together (a style shows its own inputs, the swatches and
 // the strip follow the colours) and the capture of the inputs into the settings.
@@ -92,6 +99,13 @@ class DecorationForm : public QObject {
     bool CaptureForRun();
     // Every input and colour back to its start, then a capture.
     void Reset();
+    // Whether Reset would change an input, a colour or a stop of the gradation.
+    bool DiffersFromReset() const;
+    // Every input and colour as they stand now.
+    FormInputs Inputs() const { return FormInputs{c_, s_}; }
+    // Puts the inputs and colours back as they stood. The lists the combo boxes offer
+    // and the output format, which a reset does not touch, stay as they are now.
+    void PutBack(const FormInputs& inputs);
 
   signals:
     void changed();

@@ -18,6 +18,7 @@ inline constexpr int16_t kBackColorSlot = 2;
 struct ComboBoxState {
     QString text;
     QStringList items;
+    bool operator==(const ComboBoxState&) const = default;
 };
 
 // A colour swatch or strip rectangle: a packed colour (0x00BBGGRR), or nothing for
@@ -27,6 +28,7 @@ using PaintedColor = std::optional<uint32_t>;
 struct SwatchState {
     bool visible = true;
     PaintedColor color = 0;  // black at start
+    bool operator==(const SwatchState&) const = default;
 };
 
 // One preview letter of the shape panel: font size in points, top in twips.
@@ -60,6 +62,7 @@ struct FormControls {
     ComboBoxState LinkStyleCombo{StyleNames::Of(LinkStyle::None), {}};
     bool LinkDataVisible = true;  // LinkData_Label and LinkDataEdit
     QString LinkDataEdit;
+    bool operator==(const FormControls&) const = default;
 };
 
 }  // namespace glimtex

@@ -167,5 +167,47 @@ TEST_F(Reset, KeepsAlwaysOnTop) {
     EXPECT_TRUE(Main().KeepsOnTop());
 }
 
+// "新規作成" from the menu: asked first when something would be lost, then undone once.
+TEST_F(Reset, FromTheMenuAsksFirstAndIsUndoneOnce) {
+    Main().Form().SetText(QStringLiteral("文字"));
+    Main().Form().SetColorStyleText(QStringLiteral("グラデーション"));
+    Main().Form().ApplyColorStyle();
+    Main().Form().StoreColor(1, {0, 0, 255});
+    Main().Form().SetSizeText(QStringLiteral("5"));
+    const FormInputs before = Main().Form().Inputs();
+    EXPECT_FALSE(Main().CanUndoStartOver());
+
+    EXPECT_TRUE(Main().StartOver());
+    ASSERT_EQ(feedback.questions.size(), 1);
+    EXPECT_EQ(feedback.questions[0].title, QStringLiteral("お知らせ"));
+    EXPECT_EQ(feedback.questions[0].text, kStartOverQuestion);
+    EXPECT_TRUE(Main().Controls().EditBox.isEmpty());
+    EXPECT_TRUE(Main().CanUndoStartOver());
+
+    Main().UndoStartOver();
+    EXPECT_EQ(Main().Controls(), before.controls);
+    EXPECT_EQ(Settings().text, QStringLiteral("文字"));
+    EXPECT_EQ(Settings().colors[1], (ColorTriple{0, 0, 255}));
+    EXPECT_FALSE(Main().CanUndoStartOver());
+    Main().Form().SetText(QStringLiteral("次"));
+    Main().UndoStartOver();  // once only
+    EXPECT_EQ(Main().Controls().EditBox, QStringLiteral("次"));
+}
+
+TEST_F(Reset, FromTheMenuAnsweredNoChangesNothing) {
+    Main().Form().SetText(QStringLiteral("文字"));
+    const FormInputs before = Main().Form().Inputs();
+    feedback.answer = false;
+    EXPECT_FALSE(Main().StartOver());
+    EXPECT_EQ(Main().Controls(), before.controls);
+    EXPECT_FALSE(Main().CanUndoStartOver());
+}
+
+TEST_F(Reset, FromTheMenuWithNothingToLoseDoesNotAsk) {
+    Main().Form().Reset();
+    EXPECT_TRUE(Main().StartOver());
+    EXPECT_TRUE(feedback.questions.isEmpty());
+}
+
 }  // namespace
 }  // namespace glimtex::testing
