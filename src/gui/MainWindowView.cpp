@@ -312,7 +312,14 @@ void MainWindowView::BuildMenus() {
     };
     QMenu* file = addMenu(QStringLiteral("File_Menu"), QStringLiteral("ファイル(&F)"));
     addItem(file, QStringLiteral("NewData_File"), QStringLiteral("新規作成"),
-            [this] { state_.Form().Reset(); });
+            [this] { state_.StartOver(); });
+    // Ctrl+Z reaches this item only when the focus is not in a text box: a line edit
+    // takes Ctrl+Z for its own undo first.
+    undoAction_ = addItem(file, QStringLiteral("Undo_File"), QStringLiteral("元に戻す"),
+                          [this] { state_.UndoStartOver(); });
+    undoAction_->setShortcut(QKeySequence::Undo);
+    undoAction_->setShortcutContext(Qt::WindowShortcut);
+    undoAction_->setToolTip(QStringLiteral("新規作成で消した文字列と装飾を元に戻します"));
     addItem(file, QStringLiteral("End_File"), QStringLiteral("終了"), [this] { close(); });
 
     QMenu* tool = addMenu(QStringLiteral("Tool_Menu"), QStringLiteral("ツール(&T)"));
@@ -441,6 +448,7 @@ void MainWindowView::Refresh() {
         SyncVisible(codeFrames_[i], state_.PanelsVisible()[i]);
     }
     RefreshStacking();
+    undoAction_->setEnabled(state_.CanUndoStartOver());
     for (const auto& [action, format] : formatActions_) {
         SyncChecked(action, state_.OutputFormat() == format);
     }

@@ -101,6 +101,7 @@ class MainWindowView : public QMainWindow {
     QLabel* linkDataLabel_ = nullptr;
     QLineEdit* linkDataEdit_ = nullptr;
     QAction* frontWindowAction_ = nullptr;
+    QAction* undoAction_ = nullptr;  // "元に戻す", enabled while a reset can be undone
     // The radio items of "出力形式", with the format each one chooses.
     std::vector<std::pair<QAction*, FragmentFormat>> formatActions_;
     // The radio items of BBCode's size units, usable while BBCode is chosen.

@@ -132,6 +132,42 @@ TEST_F(MainWindowTest, AlwaysOnTopTogglesCheckMarkAndWindowFlag) {
     EXPECT_TRUE(main.isVisible());
 }
 
+TEST_F(MainWindowTest, NewDataAsksFirstAndCtrlZBringsTheLineBack) {
+    Start();
+    auto& main = ShowMain();
+    auto* edit = Find<QLineEdit>(main, "EditBox");
+    auto* undo = Find<QAction>(main, "Undo_File");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Hello"));
+    EXPECT_FALSE(undo->isEnabled());
+
+    boxes.Answer(QStringLiteral("いいえ"));
+    Find<QAction>(main, "NewData_File")->trigger();
+    DeliverPostedCalls();
+    EXPECT_EQ(edit->text(), QStringLiteral("Hello"));
+    EXPECT_FALSE(undo->isEnabled());
+
+    boxes.Answer(QStringLiteral("はい"));
+    Find<QAction>(main, "NewData_File")->trigger();
+    DeliverPostedCalls();
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_TRUE(undo->isEnabled());
+
+    // Ctrl+Z with the focus on a panel button, not in a text box.
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* button = Find<QPushButton>(main, "CommandButton_1");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+    DeliverPostedCalls();
+    EXPECT_EQ(edit->text(), QStringLiteral("Hello"));
+    EXPECT_FALSE(undo->isEnabled());
+    ASSERT_EQ(boxes.seen.size(), 2);
+    EXPECT_EQ(boxes.seen[1].title, QStringLiteral("お知らせ"));
+    EXPECT_EQ(boxes.unexpected, 0);
+}
+
 TEST_F(MainWindowTest, OnWaylandAlwaysOnTopIsDisabledAndItsTooltipSaysWhy) {
     Start();
     auto& main = ShowMain();
@@ -240,8 +276,10 @@ TEST_F(MainWindowTest, ResetFromTheFileMenu) {
     Start({QStringLiteral("Set.MainString = \"消える\""),
            QStringLiteral("Set.ColorStyle = \"グラデーション\"")});
     auto& main = ShowMain();
+    boxes.Answer(QStringLiteral("はい"));  // the line and the gradation would be lost
     Find<QAction>(main, "NewData_File")->trigger();
     DeliverPostedCalls();
+    EXPECT_EQ(boxes.unexpected, 0);
     EXPECT_EQ(Find<QLineEdit>(main, "EditBox")->text(), QString());
     EXPECT_EQ(Find<QComboBox>(main, "ColorStyleCombo")->currentText(), QStringLiteral("単色"));
     EXPECT_FALSE(Find<QWidget>(main, "ColorBox_1")->isVisibleTo(&main));
