@@ -15,14 +15,15 @@ void MergingWriter::BeginCharacters(const QString& out) {
 }
 
 void MergingWriter::Write(QString& out, const CharacterLook& look, QStringView character) {
-    char16_t start[kTagRoom];
+    char16_t* start = runStarts_[1 - openStart_];
     const qsizetype startLength = WriteRunStart(start, look) - start;
-    const bool sameRun = runOpen_ && startLength == runStartLength_ &&
-                         std::equal(start, start + startLength, runStart_);
+    const char16_t* open = runStarts_[openStart_];
+    const bool sameRun =
+        runOpen_ && startLength == runStartLength_ && std::equal(start, start + startLength, open);
     if (!sameRun) {
         if (runOpen_) out.append(QStringView(runEnd_, runEndLength_));
         out.append(QStringView(start, startLength));
-        std::copy_n(start, startLength, runStart_);
+        openStart_ = 1 - openStart_;
         runStartLength_ = startLength;
         runEndLength_ = WriteRunEnd(runEnd_, look) - runEnd_;
         runOpen_ = true;

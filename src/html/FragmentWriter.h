@@ -58,7 +58,10 @@ class MergingWriter : public FragmentWriter {
     virtual void AppendText(QString& out, QStringView character) = 0;
 
   private:
-    char16_t runStart_[kTagRoom];
+    // The opening tags of the run that is open and of the character being written:
+    // two buffers that trade places when a new run opens, so nothing is copied.
+    char16_t runStarts_[2][kTagRoom];
+    int openStart_ = 0;
     qsizetype runStartLength_ = 0;
     char16_t runEnd_[kTagRoom];
     qsizetype runEndLength_ = 0;
