@@ -1,11 +1,32 @@
 #include "html/FontTags.h"
 
+#include "html/TagText.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <utility>
 
 namespace glimtex {
+
+namespace {
+
+void AppendTagWithColor(QString& out, QLatin1StringView start, const ColorTriple& color) {
+    char16_t hex[12];
+    out += start;
+    out.append(QStringView(hex, WriteHexColor(hex, color) - hex));
+    out += QLatin1Char('>');
+}
+
+}  // namespace
+
+void AppendColorTable(QString& out, const ColorTriple& color) {
+    AppendTagWithColor(out, QLatin1StringView("<TABLE BGCOLOR=#"), color);
+}
+
+void AppendColorFont(QString& out, const ColorTriple& color) {
+    AppendTagWithColor(out, QLatin1StringView("<Font Color=#"), color);
+}
 
 void AppendPositionAndEmphasis(QString& out, const FragmentStyle& style) {
     if (style.position == Position::Superscript) {

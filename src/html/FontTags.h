@@ -13,6 +13,10 @@ void AppendPositionAndEmphasis(QString& out, const FragmentStyle& style);
 void AppendEmphasisEnds(QString& out, const FragmentStyle& style, bool mirrored);
 // "</SUP>" or "</SUB>", then "</a>".
 void AppendPositionAndLinkEnds(QString& out, const FragmentStyle& style);
+// "<TABLE BGCOLOR=#RRGGBB>" and "<Font Color=#RRGGBB>", in the colour texts of the
+// font tags.
+void AppendColorTable(QString& out, const ColorTriple& color);
+void AppendColorFont(QString& out, const ColorTriple& color);
 // One "</Font>" for each font tag opened.
 void AppendFontEnds(QString& out, qsizetype count);
 

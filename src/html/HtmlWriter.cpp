@@ -8,11 +8,9 @@ namespace glimtex {
 
 void HtmlWriter::Open(QString& out, const FragmentStyle& style, const DecorationSettings& s) {
     lineFontTags_ = 0;
-    char16_t hex[12];
+    char16_t digits[8];
     if (style.background == Background::Color) {
-        out += QLatin1StringView("<TABLE BGCOLOR=#");
-        out.append(QStringView(hex, WriteHexColor(hex, style.backgroundColor) - hex));
-        out += QLatin1Char('>');
+        AppendColorTable(out, style.backgroundColor);
     } else if (style.background == Background::Picture) {
         // As a style: blog editors' filters drop the table's BACKGROUND attribute, and
         // cut a style at every ";", even inside url().
@@ -40,15 +38,13 @@ void HtmlWriter::Open(QString& out, const FragmentStyle& style, const Decoration
         ++lineFontTags_;
     }
     if (style.singleColor) {
-        out += QLatin1StringView("<Font Color=#");
-        out.append(QStringView(hex, WriteHexColor(hex, style.color) - hex));
-        out += QLatin1Char('>');
+        AppendColorFont(out, style.color);
         ++lineFontTags_;
     }
     // The standard shape's one size holds for the whole line.
     if (LineSizeLevel(s) != 0 && !s.text.isEmpty()) {
         out += QLatin1StringView("<Font Size=");
-        out.append(QStringView(hex, WriteDecimal(hex, s.size) - hex));
+        out.append(QStringView(digits, WriteDecimal(digits, s.size) - digits));
         out += QLatin1Char('>');
         ++lineFontTags_;
     }

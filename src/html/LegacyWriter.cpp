@@ -6,11 +6,8 @@
 namespace glimtex {
 
 void LegacyWriter::Open(QString& out, const FragmentStyle& style, const DecorationSettings&) {
-    char16_t hex[12];
     if (style.background == Background::Color) {
-        out += QLatin1StringView("<TABLE BGCOLOR=#");
-        out.append(QStringView(hex, WriteHexColor(hex, style.backgroundColor) - hex));
-        out += QLatin1Char('>');
+        AppendColorTable(out, style.backgroundColor);
     } else if (style.background == Background::Picture) {
         out += QLatin1StringView("<TABLE BACKGROUND=\"") + style.backgroundPicture +
                QLatin1StringView("\">");
@@ -21,9 +18,7 @@ void LegacyWriter::Open(QString& out, const FragmentStyle& style, const Decorati
         out += QLatin1StringView("<Font Face=\"") + style.face + QLatin1StringView("\" > ");
     }
     if (style.singleColor) {
-        out += QLatin1StringView("<Font Color=#");
-        out.append(QStringView(hex, WriteHexColor(hex, style.color) - hex));
-        out += QLatin1Char('>');
+        AppendColorFont(out, style.color);
     }
 }
 
