@@ -1,6 +1,7 @@
 #include "html/AddressSafety.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace glimtex {
 
@@ -62,13 +63,10 @@ bool HasSafeScheme(const QString& address) {
 }
 
 bool ReadsUnquoted(const QString& value) {
-    for (const QChar c : value) {
+    return std::ranges::all_of(value, [](QChar c) {
         const char16_t u = c.unicode();
-        if (u <= 0x20 || u == 0x7F || u == u'>' || u == u'"' || u == u'\'' || u == u'`') {
-            return false;
-        }
-    }
-    return true;
+        return u > 0x20 && u != 0x7F && u != u'>' && u != u'"' && u != u'\'' && u != u'`';
+    });
 }
 
 bool ReadsQuoted(const QString& value) { return !value.contains(u'"'); }

@@ -24,6 +24,6 @@ QJsonArray StylesInChromium(const std::vector<PageFrame>& frames, QString* why);
 // Loads a page of its own into headless Chromium and returns the JSON that its scripts
 // leave, as base64 of UTF-8, in its element <pre id="result"> once the page has loaded.
 // Null, with the reason in why, when Chromium fails or the page reports nothing.
-QJsonDocument ResultOfPage(const QString& page, QString* why);
+QJsonDocument ResultOfPage(const QString& html, QString* why);
 
 }  // namespace glimtex::testing

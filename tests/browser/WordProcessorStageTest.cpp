@@ -210,6 +210,7 @@ std::vector<Look> Reconciled(const std::vector<Expected>& expected,
 
 std::vector<Look> Looks(const std::vector<Expected>& expected) {
     std::vector<Look> out;
+    out.reserve(expected.size());
     for (const Expected& e : expected) out.push_back(e.look);
     return out;
 }
@@ -230,6 +231,7 @@ class WordProcessorStage : public ::testing::Test {
         samples_ =
             GatherSamples({FragmentFormat::Html, FragmentFormat::Legacy, FragmentFormat::Css});
         std::vector<QString> pages;
+        pages.reserve(samples_.size() + std::size(kCheckFragments));
         for (const FragmentSample& sample : samples_) pages.push_back(ClipboardPage(sample.html));
         for (const QString& fragment : kCheckFragments) pages.push_back(ClipboardPage(fragment));
         documents_ = CharactersInWriter(pages, &why_);

@@ -158,7 +158,7 @@ class StyleSheet {
         for (int depth = 0; depth < 32; ++depth) {
             const StyleRecord* style = Find(family, styleName);
             if (style == nullptr) return {};
-            const QString value = style->properties.value(kind).value(property);
+            QString value = style->properties.value(kind).value(property);
             if (!value.isEmpty()) return value;
             styleName = style->parent;
         }
