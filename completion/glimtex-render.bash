@@ -147,8 +147,8 @@ _glimtex_render() {
 
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--program-dir --encoding --format
-            --bbcode-size --check-contrast --page-color --macro-encoding --list-macros --apply
-            --help -h --version' -- "$cur")
+            --bbcode-size --check-contrast --page-color --text --macro-encoding --list-macros
+            --apply --help -h --version' -- "$cur")
         return
     fi
     # MACRO: a macro file.

@@ -62,11 +62,22 @@ void MacroPickerState::Confirm() {
         feedback.ShowNotice(kNoticeTitle, MissingMacroFileMessage(macroFileName_));
         return;
     }
-    if (!feedback.AskYesNo(MacroPickerText::kApplyTitle, MacroPickerText::kApplyQuestion)) return;
+    const QString question =
+        MacroPickerText::kApplyQuestion + u'\n' +
+        (keepLine_ ? MacroPickerText::kKeepsLineNote : MacroPickerText::kReplacesLineNote);
+    if (!feedback.AskYesNo(MacroPickerText::kApplyTitle, question)) return;
     // Closing retires this object; the macro runs after it, through the program alone.
     const QString file = macroFileName_;
+    const bool keep = keepLine_;
     if (program.Find<MacroPickerState>() == this) program.Close<MacroPickerState>();
+    const KeptLine kept(program.Core(), keep);
     ApplyRegisteredMacro(program.Core(), file);
+}
+
+void MacroPickerState::SetKeepLine(bool keep) {
+    if (keepLine_ == keep) return;
+    keepLine_ = keep;
+    emit changed();
 }
 
 void MacroPickerState::Cancel() {

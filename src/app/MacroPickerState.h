@@ -42,6 +42,11 @@ class MacroPickerState : public QObject {
     // when nothing was picked; a notice naming the file when it is missing from the
     // Macro folder. Otherwise asks, and on Yes closes the picker and applies the macro.
     void Confirm();
+    // "対象の文字列はそのまま": on, the macro decorates the line in the main window and
+    // its own Set.MainString is passed over. On for every opening.
+    void SetKeepLine(bool keep);
+    bool KeepsLine() const { return keepLine_; }
+
     // "キャンセル", and the close box: closes the picker; nothing else changes.
     void Cancel();
 
@@ -53,6 +58,7 @@ class MacroPickerState : public QObject {
     ComboBoxState combo_;
     QString textPrint_;
     QString macroFileName_;
+    bool keepLine_ = true;
 };
 
 // The texts of the picker and of its messages.
@@ -66,6 +72,12 @@ inline const QString kNothingPickedMessage = QStringLiteral("何も設定され�
 inline const QString kNoMacroFileMessage = QStringLiteral("マクロファイルが見つかりません");
 inline const QString kApplyTitle = QStringLiteral("マクロ適用");
 inline const QString kApplyQuestion = QStringLiteral("本当にこのマクロを適用してもいいですか？");
+// The second line of the question: what becomes of the line in the main window.
+inline const QString kKeepsLineNote =
+    QStringLiteral("「対象の文字列」はそのままで、装飾だけが変わります。");
+inline const QString kReplacesLineNote =
+    QStringLiteral("「対象の文字列」もマクロの文字列に変わります。");
+inline const QString kKeepLineCheck = QStringLiteral("対象の文字列はそのまま");
 // What screen readers are told of the list of macros and of the description box.
 inline const QString kListName = QStringLiteral("マクロ");
 inline const QString kListPurpose = QStringLiteral("登録されたマクロから選びます");

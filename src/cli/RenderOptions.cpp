@@ -69,8 +69,11 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     const QCommandLineOption pageColor(QStringLiteral("page-color"),
                                        QStringLiteral("The page colour for --check-contrast."),
                                        QStringLiteral("RRGGBB"));
+    const QCommandLineOption text(QStringLiteral("text"),
+                                  QStringLiteral("Decorate this line, keeping it."),
+                                  QStringLiteral("LINE"));
     parser.addOptions({help, version, programDir, encoding, macroEncoding, listMacros, apply,
-                       format, bbcodeSize, checkContrast, pageColor});
+                       format, bbcodeSize, checkContrast, pageColor, text});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {
@@ -139,11 +142,15 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
         if (options.macroPath.isEmpty()) parsed.error = QStringLiteral("the MACRO path is empty");
     }
     options.listMacros = parser.isSet(listMacros);
+    if (parser.isSet(text)) options.text = parser.value(text);
     if (parser.isSet(apply)) options.applyTitle = parser.value(apply);
     const int actions = int{options.listMacros} + int{options.applyTitle.has_value()} +
                         int{!options.macroPath.isEmpty()};
     if (actions > 1 && parsed.ok()) {
         parsed.error = QStringLiteral("give only one of --list-macros, --apply and MACRO");
+    }
+    if (options.text && (options.listMacros || actions == 0) && parsed.ok()) {
+        parsed.error = QStringLiteral("--text is for --apply or MACRO");
     }
     return parsed;
 }
@@ -156,7 +163,8 @@ QString UsageText() {
         "                      [--macro-encoding cp932|utf-8] [MACRO | -]\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932]\n"
         "                      [--format html|legacy|css|bbcode] [--bbcode-size UNIT]\n"
-        "                      [--check-contrast [--page-color RRGGBB]] --apply TITLE\n"
+        "                      [--check-contrast [--page-color RRGGBB]] [--text LINE]\n"
+        "                      --apply TITLE\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932] --list-macros\n"
         "\n"
         "Runs Glimtex's start-up macro (Default in the program folder) without any window,\n"
@@ -232,6 +240,10 @@ QString UsageText() {
         "                          macro picker's \"確定\" and Yes do: its file in Macro/\n"
         "                          is copied to Buf.df and run with a fresh Define.df.\n"
         "                          No such title, or its file missing, is a file error.\n"
+        "  --text LINE             put LINE into the text box before --apply or MACRO and\n"
+        "                          keep it: the macro's Set.MainString is passed over,\n"
+        "                          so its decoration is applied to LINE, as the macro\n"
+        "                          picker's \"対象の文字列はそのまま\" does.\n"
         "  -h, --help              show this text and exit.\n"
         "  --version               show the version and exit.\n"
         "\n"

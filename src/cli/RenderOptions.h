@@ -24,6 +24,8 @@ struct RenderOptions {
     std::optional<FragmentFormat> format;
     // The unit of BBCode's sizes for the whole run; nothing: the macros' choice.
     std::optional<BbcodeSizes> bbcodeSizes;
+    // The line to decorate, kept through the macro: nothing, the macro's own.
+    std::optional<QString> text;
     // Print the contrast check of each fragment written on standard error, against
     // this page colour.
     bool checkContrast = false;

@@ -110,6 +110,9 @@ int Render(const RenderOptions& options) {
         }
         return kExitDone;
     }
+    // A line given on the command line is the one decorated: the macro keeps it.
+    if (options.text) engine.Form().SetText(*options.text);
+    const KeptLine kept(engine, options.text.has_value());
     if (!options.macroPath.isEmpty() && !ApplyMacroBytes(engine, macro.Bytes())) {
         return Fail(QStringLiteral("cannot apply macro file: ") + options.macroPath, encoding);
     }

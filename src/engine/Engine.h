@@ -65,6 +65,10 @@ class Engine : public QObject {
     void PinOutputFormat(FragmentFormat format);
     // The unit of the BBCode format's sizes, chosen or pinned in the same way.
     void ChooseBbcodeSizes(BbcodeSizes sizes);
+    // While true, macros pass over their Set.MainString: a bundled decoration is applied
+    // to the line the user typed.
+    void KeepLine(bool keep) { keepsLine_ = keep; }
+    bool KeepsLine() const { return keepsLine_; }
     void PinBbcodeSizes(BbcodeSizes sizes);
     bool OutputFormatPinned() const { return outputFormatPinned_; }
 
@@ -88,6 +92,23 @@ class Engine : public QObject {
     HtmlGenerator generator_;
     bool outputFormatPinned_ = false;
     bool bbcodeSizesPinned_ = false;
+    bool keepsLine_ = false;
+};
+
+// Keeps the user's line through one macro application, or not, and puts the earlier
+// choice back afterwards.
+class KeptLine {
+  public:
+    KeptLine(Engine& engine, bool keep) : engine_(engine), was_(engine.KeepsLine()) {
+        engine.KeepLine(keep);
+    }
+    ~KeptLine() { engine_.KeepLine(was_); }
+    KeptLine(const KeptLine&) = delete;
+    KeptLine& operator=(const KeptLine&) = delete;
+
+  private:
+    Engine& engine_;
+    bool was_;
 };
 
 // The notice a refused or failed run shows.

@@ -90,7 +90,12 @@ void MacroInterpreter::RunObject(const QString& property, const QString& rest) {
     Feedback& feedback = engine_.UserFeedback();
     if (property == u".NewDataCreate") {
         const auto flag = StatementValue::Integer(value, feedback);
-        if (flag == 1) engine_.Form().Reset();
+        if (flag == 1) {
+            // A macro applied for its decoration alone resets everything but the line.
+            const QString line = engine_.Settings().text;
+            engine_.Form().Reset();
+            if (engine_.KeepsLine()) engine_.Form().SetText(line);
+        }
     } else if (property == u".CreateData") {
         engine_.Run(RunKind::Create);
     } else if (property == u".PlusCreate") {
@@ -116,6 +121,8 @@ void MacroInterpreter::RunSet(const QString& property, const QString& rest) {
     Feedback& feedback = engine_.UserFeedback();
     for (const TextStatement& statement : kSetTextStatements) {
         if (property != statement.property) continue;
+        // The user's own line stays when the macro is applied only for its decoration.
+        if (property == u".MainString" && engine_.KeepsLine()) return;
         const QString text = StatementValue::QuotedText(value, feedback);
         DecorationForm& form = engine_.Form();
         (form.*statement.setText)(text);

@@ -1,5 +1,6 @@
 #include "gui/MacroPickerView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
     SetUpWindow(*this, QStringLiteral("MacroForm"), MacroPickerText::kCaption);
     // A sizable tool window whose controls keep their places. The list box is wide
     // enough for the bundled macros' titles, such as "背景色つきのリンクボタン".
-    resize(TwipSize(4095, 2100));
+    resize(TwipSize(4095, 2550));
 
     combo_ = new EditableCombo(this, QStringLiteral("MacroListCombo"));
     combo_->setGeometry(TwipRect(0, 120, 2835, 315));
@@ -52,6 +53,16 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
     SetButtonFaceBase(*textPrint_);
     Describe(*textPrint_, MacroPickerText::kDescriptionName);
 
+    // Under the description: whether the macro keeps the line in the main window.
+    keepLine_ = new QCheckBox(MacroPickerText::kKeepLineCheck, this);
+    keepLine_->setObjectName(QStringLiteral("KeepLine_Check"));
+    keepLine_->setGeometry(TwipRect(60, 2160, 3975, 300));
+    Describe(*keepLine_, MacroPickerText::kKeepLineCheck,
+             QStringLiteral("マクロの装飾だけを、いまの対象の文字列に使います"));
+    connect(keepLine_, &QCheckBox::toggled, this, [this](bool checked) {
+        if (state_) state_->SetKeepLine(checked);
+    });
+
     auto* ok = new QPushButton(MacroPickerText::kOkButton, this);
     ok->setObjectName(QStringLiteral("OK_Button"));
     ok->setGeometry(TwipRect(2940, 120, 1095, 375));
@@ -71,6 +82,7 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
 void MacroPickerView::Refresh() {
     if (!state_) return;
     Sync(combo_, state_->Combo());
+    SyncChecked(keepLine_, state_->KeepsLine());
     QString description = state_->Description();
     if (textPrint_->toPlainText() !=
         description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {

@@ -4,6 +4,7 @@
 
 #include "gui/StateDialog.h"
 
+class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 
@@ -24,6 +25,7 @@ class MacroPickerView : public StateDialog {
     void Refresh();
 
     QPointer<MacroPickerState> state_;
+    QCheckBox* keepLine_ = nullptr;
     QComboBox* combo_ = nullptr;
     QPlainTextEdit* textPrint_ = nullptr;
 };

@@ -82,6 +82,7 @@ TEST_F(MacroPicker, DuplicateTitlesShowAndApplyTheFirstEntry) {
     picker.PickListEntry(1);
     EXPECT_EQ(picker.Description(), QStringLiteral("first"));
     EXPECT_EQ(picker.PickedFile(), QStringLiteral("A"));
+    picker.SetKeepLine(false);
     picker.Confirm();
     EXPECT_EQ(Settings().text, QStringLiteral("from A"));
 }
@@ -93,6 +94,7 @@ TEST_F(MacroPicker, NoKeepsThePickerOpenAndYesClosesItAndRunsTheMacro) {
     QObject::connect(program.get(), &Program::closed,
                      [&](WindowKind kind) { closed += kind == WindowKind::MacroPicker ? 1 : 0; });
     MacroPickerState& picker = OpenAndPick("見出し");
+    picker.SetKeepLine(false);
     feedback.answer = false;
     picker.Confirm();
     EXPECT_EQ(program->Find<MacroPickerState>(), &picker);
@@ -102,7 +104,8 @@ TEST_F(MacroPicker, NoKeepsThePickerOpenAndYesClosesItAndRunsTheMacro) {
     ASSERT_EQ(feedback.questions.size(), 2);
     EXPECT_EQ(feedback.questions[0].title, QStringLiteral("マクロ適用"));
     EXPECT_EQ(feedback.questions[0].text,
-              QStringLiteral("本当にこのマクロを適用してもいいですか？"));
+              QStringLiteral("本当にこのマクロを適用してもいいですか？\n"
+                             "「対象の文字列」もマクロの文字列に変わります。"));
     EXPECT_EQ(program->Find<MacroPickerState>(), nullptr);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Collected(), QStringLiteral("<Font Color=#000000>picked</Font>"));
@@ -116,8 +119,28 @@ TEST_F(MacroPicker, TypingAfterAPickStillAppliesThePickedMacro) {
     MacroPickerState& picker = OpenAndPick("見出し");
     picker.SetComboText(QStringLiteral("something else"));
     EXPECT_EQ(picker.PickedFile(), QStringLiteral("Title"));
+    picker.SetKeepLine(false);
     picker.Confirm();
     EXPECT_EQ(Settings().text, QStringLiteral("picked"));
+}
+
+// "対象の文字列はそのまま", on for every opening: the macro's decoration goes onto the
+// line the user typed, and the question says so.
+TEST_F(MacroPicker, KeepingTheLineAppliesTheDecorationToTheTypedLine) {
+    Write("MacroList.df", {Entry("Title", "見出し", "about")});
+    Write("Macro/Title",
+          {"Set.MainString = \"picked\"", "Select.SpGroup = 0", "Object.CreateData"});
+    program->Form().SetText(QStringLiteral("my own line"));
+    MacroPickerState& picker = OpenAndPick("見出し");
+    EXPECT_TRUE(picker.KeepsLine());
+    picker.Confirm();
+    ASSERT_EQ(feedback.questions.size(), 1);
+    EXPECT_EQ(feedback.questions[0].text,
+              QStringLiteral("本当にこのマクロを適用してもいいですか？\n"
+                             "「対象の文字列」はそのままで、装飾だけが変わります。"));
+    EXPECT_EQ(Settings().text, QStringLiteral("my own line"));
+    EXPECT_EQ(Collected(), QStringLiteral("<B><Font Color=#000000>my own line</Font></B>"));
+    EXPECT_FALSE(program->Core().KeepsLine());  // only for that one macro
 }
 
 TEST_F(MacroPicker, TypedTitleWithoutAPickFindsNoMacroFile) {
@@ -134,7 +157,9 @@ TEST_F(MacroPicker, DefineTableHoldsOnlyTheAppliedMacrosDefinitions) {
     Write("MacroList.df", {Entry("Title", "見出し", "about")});
     Write("Macro/Title", {"#DEFINE _T __新しい", "#IFDEF _OLD", "Set.MainString = \"old\"",
                           "#ELSEDEF", "Set.MainString = \"_T\"", "#ENDDEF"});
-    OpenAndPick("見出し").Confirm();
+    MacroPickerState& picker = OpenAndPick("見出し");
+    picker.SetKeepLine(false);
+    picker.Confirm();
     EXPECT_EQ(Lines("Define.df"), QStringList{"_T 新しい"});
     EXPECT_EQ(Settings().text, QStringLiteral("新しい"));
 }

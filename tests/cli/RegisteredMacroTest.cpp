@@ -107,6 +107,19 @@ TEST_F(RegisteredMacroRender, ListingEscapesWhatWouldBreakItsLinesAndAnEmptyTitl
     EXPECT_EQ(r.err, QStringLiteral("beep\nglimtex-render: no registered macro is titled ''\n"));
 }
 
+// --text decorates the given line with the macro's decoration, as the picker's
+// "対象の文字列はそのまま" does; alone it has nothing to apply.
+TEST_F(RegisteredMacroRender, TextIsDecoratedByTheAppliedMacroAndKept) {
+    const Outcome r = Render({QStringLiteral("--apply"), kSampleTitle, QStringLiteral("--text"),
+                              QStringLiteral("夏の見出し")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(
+        r.out.startsWith(QStringLiteral("<B><span role=\"img\" aria-label=\"夏の見出し\">")))
+        << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("ようこそ")));
+    EXPECT_EQ(Render({QStringLiteral("--text"), QStringLiteral("x")}).exitCode, 2);
+}
+
 TEST_F(RegisteredMacroRender, ApplyTogetherWithAMacroIsAUsageError) {
     const Outcome r = Render({QStringLiteral("--apply"), kSampleTitle,
                               program_.filePath(QStringLiteral("Macro/Rainbow"))});

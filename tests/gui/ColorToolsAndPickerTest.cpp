@@ -1,6 +1,7 @@
 // The colour swatches, the mixer with its palette, and the macro picker, driven
 // with the mouse and the keyboard.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -138,13 +139,19 @@ TEST_F(MacroPickerTest, PickReadAndApplyABundledMacro) {
     EXPECT_TRUE(Find<QPlainTextEdit>(*picker, "TextPrint")
                     ->toPlainText()
                     .startsWith(QStringLiteral("赤・橙・黄")));
+    // The line stays unless the person unticks "対象の文字列はそのまま".
+    auto* keepLine = Find<QCheckBox>(*picker, "KeepLine_Check");
+    EXPECT_TRUE(keepLine->isChecked());
+    QTest::mouseClick(keepLine, Qt::LeftButton);
+    EXPECT_FALSE(keepLine->isChecked());
 
     boxes.Answer(QStringLiteral("はい"));
     QTest::keyClick(picker, Qt::Key_Return);  // answered inside, as a person would
     DeliverPostedCalls();                     // the main window draws the macro's text
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_EQ(boxes.seen[0].title, QStringLiteral("マクロ適用"));
-    EXPECT_EQ(boxes.seen[0].text, QStringLiteral("本当にこのマクロを適用してもいいですか？"));
+    EXPECT_EQ(boxes.seen[0].text, QStringLiteral("本当にこのマクロを適用してもいいですか？\n"
+                                                 "「対象の文字列」もマクロの文字列に変わります。"));
     EXPECT_EQ(views->MacroPicker(), nullptr);
     EXPECT_EQ(Find<QLineEdit>(main, "EditBox")->text(), QStringLiteral("Glimtexへようこそ"));
     ASSERT_NE(views->Output(), nullptr);
