@@ -12,13 +12,16 @@ namespace glimtex::cli {
 
 namespace {
 
-std::optional<TextEncoding> EncodingNamed(const QString& name) {
-    if (name.compare(u"utf-8", Qt::CaseInsensitive) == 0) return TextEncoding::Utf8;
-    if (name.compare(u"cp932", Qt::CaseInsensitive) == 0) return TextEncoding::Cp932;
+// Option values are read in any case, as people type them ("CSS", "UTF8").
+std::optional<TextEncoding> EncodingNamed(const QString& typed) {
+    const QString name = typed.toLower();
+    if (name == u"utf-8" || name == u"utf8") return TextEncoding::Utf8;
+    if (name == u"cp932") return TextEncoding::Cp932;
     return std::nullopt;
 }
 
-std::optional<FragmentFormat> FormatOption(const QString& name) {
+std::optional<FragmentFormat> FormatOption(const QString& typed) {
+    const QString name = typed.toLower();
     if (name == u"html") return FragmentFormat::Html;
     if (name == u"legacy") return FragmentFormat::Legacy;
     if (name == u"css") return FragmentFormat::Css;
@@ -26,7 +29,8 @@ std::optional<FragmentFormat> FormatOption(const QString& name) {
     return std::nullopt;
 }
 
-std::optional<BbcodeSizes> BbcodeSizesOption(const QString& name) {
+std::optional<BbcodeSizes> BbcodeSizesOption(const QString& typed) {
+    const QString name = typed.toLower();
     if (name == u"levels") return BbcodeSizes::Levels;
     if (name == u"percent") return BbcodeSizes::Percent;
     if (name == u"pixels") return BbcodeSizes::Pixels;
@@ -171,7 +175,7 @@ QString UsageText() {
         "then applies MACRO or the registered macro TITLE if one is given, and writes the\n"
         "collected HTML to standard output followed by one line feed.\n"
         "\n"
-        "Options:\n"
+        "Options (the names of formats, encodings and units may be in any case):\n"
         "  --program-dir DIR       the program folder holding Default, Include/ and\n"
         "                          Macro/; the working files (Buf.df, Define.df,\n"
         "                          MacroList.df, Include.df) are written there.\n"

@@ -227,7 +227,7 @@ TEST_F(RenderTest, UsageErrorsExitWithTwo) {
          QStringLiteral("white")},
         {QStringLiteral("--page-color"), QStringLiteral("#202124")},
         {QStringLiteral("--encoding"), QStringLiteral("latin1")},
-        {QStringLiteral("--format"), QStringLiteral("HTML")},
+        {QStringLiteral("--format"), QStringLiteral("xhtml")},
         {QStringLiteral("--program-dir")},
         {QStringLiteral("a"), QStringLiteral("b")},
         {QStringLiteral("--program-dir"), work_.filePath(QStringLiteral("nowhere"))}};
@@ -381,6 +381,15 @@ TEST_F(RenderTest, StandardInputInCodePage932IsTakenAsItIs) {
                             QStringLiteral(GLIMTEX_RENDER_EXE), macro);
     EXPECT_EQ(r.exitCode, 0) << r.ErrText().toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("<Font Color=#000000>日</Font>\n"));
+}
+
+TEST_F(RenderTest, OptionValuesAreReadInAnyCase) {
+    const Result r = RenderMacro(
+        {QStringLiteral("Object.CreateData")},
+        {QStringLiteral("--macro-encoding"), QStringLiteral("UTF8"), QStringLiteral("--format"),
+         QStringLiteral("CSS"), QStringLiteral("--encoding"), QStringLiteral("utf8")});
+    EXPECT_EQ(r.exitCode, 0) << r.ErrText().toStdString();
+    EXPECT_TRUE(r.out.startsWith("<span style=")) << r.out.toStdString();
 }
 
 TEST_F(RenderTest, UnknownMacroEncodingIsAUsageError) {
