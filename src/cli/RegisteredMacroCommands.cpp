@@ -42,11 +42,40 @@ bool PrintRegisteredMacros(const ProgramFolder& folder, TextEncoding encoding) {
     return WriteText(stdout, text, encoding);
 }
 
+namespace {
+
+// Up to three registered titles a mistyped one may have meant: those that hold it, or
+// else those that begin as it does.
+QStringList CloseTitles(const QList<RegisteredMacro>& macros, const QString& title) {
+    QStringList close;
+    for (const bool holding : {true, false}) {
+        for (const RegisteredMacro& macro : macros) {
+            const bool near = holding ? macro.title.contains(title, Qt::CaseInsensitive)
+                                      : macro.title.startsWith(title.left(1), Qt::CaseInsensitive);
+            if (near && !macro.title.isEmpty() && !close.contains(macro.title)) {
+                close << macro.title;
+            }
+            if (close.size() == 3) return close;
+        }
+        if (!close.isEmpty()) break;
+    }
+    return close;
+}
+
+}  // namespace
+
 MacroChoice ChooseRegisteredMacro(const ProgramFolder& folder, const QString& title) {
     // An empty title names no macro, whatever entries without a title the list holds.
-    const auto macro =
-        title.isEmpty() ? std::nullopt : FindRegisteredMacro(ReadRegisteredMacros(folder), title);
-    if (!macro) return {{}, QStringLiteral("no registered macro is titled '%1'").arg(title)};
+    const QList<RegisteredMacro> macros = ReadRegisteredMacros(folder);
+    const auto macro = title.isEmpty() ? std::nullopt : FindRegisteredMacro(macros, title);
+    if (!macro) {
+        QString error = QStringLiteral("no registered macro is titled '%1'").arg(title);
+        const QStringList close = title.isEmpty() ? QStringList() : CloseTitles(macros, title);
+        if (!close.isEmpty()) {
+            error += QStringLiteral("; did you mean '%1'?").arg(close.join(QStringLiteral("', '")));
+        }
+        return {{}, error};
+    }
     if (!RegisteredMacroPath(folder, macro->file)) {
         return {{},
                 QStringLiteral("the file of the registered macro '%1' is not in Macro/: %2")

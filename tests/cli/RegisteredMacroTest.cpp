@@ -73,7 +73,9 @@ TEST_F(RegisteredMacroRender, ApplyOfAnUnknownTitleIsAFileErrorWithOneLine) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(r.err.count(u'\n'), 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("虹色"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith(
+        QStringLiteral("no registered macro is titled '虹色'; did you mean '虹色の見出し'?\n")))
+        << r.err.toStdString();
 }
 
 TEST_F(RegisteredMacroRender, ApplyOfAFileOutsideTheMacroFolderIsRefused) {
