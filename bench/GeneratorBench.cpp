@@ -21,21 +21,26 @@ glimtex::DecorationSettings LensGradation(int length) {
     return s;
 }
 
-// range(0): characters; range(1): 0 the closed fragment, 1 the old bytes.
-void BM_BuildLensGradation(benchmark::State& state) {
-    const auto length = static_cast<int>(state.range(0));
-    glimtex::DecorationSettings s = LensGradation(length);
-    if (state.range(1) == 1) s.format = glimtex::FragmentFormat::Legacy;
+// Builds the line as often as the benchmark asks and counts the time per character.
+void BuildRepeatedly(benchmark::State& state, const glimtex::DecorationSettings& s, int length) {
     glimtex::HtmlGenerator generator;
     for (auto _ : state) {
         const bool built = generator.Build(s);
         benchmark::DoNotOptimize(built);
         benchmark::DoNotOptimize(generator.Fragment().constData());
     }
-    state.SetItemsProcessed(state.iterations() * length);
     state.counters["ns_per_char"] = benchmark::Counter(
         static_cast<double>(length),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// range(0): characters; range(1): 0 the closed fragment, 1 the old bytes.
+void BM_BuildLensGradation(benchmark::State& state) {
+    const auto length = static_cast<int>(state.range(0));
+    glimtex::DecorationSettings s = LensGradation(length);
+    if (state.range(1) == 1) s.format = glimtex::FragmentFormat::Legacy;
+    BuildRepeatedly(state, s, length);
+    state.SetItemsProcessed(state.iterations() * length);
 }
 
 BENCHMARK(BM_BuildLensGradation)
@@ -58,15 +63,7 @@ void BM_BuildRainbow(benchmark::State& state) {
         s.colors = {glimtex::ColorTriple{255, 0, 0}, glimtex::ColorTriple{255, 165, 0}};
         s.moreStops = {{255, 255, 0}, {0, 128, 0}, {0, 0, 255}, {75, 0, 130}, {238, 130, 238}};
     }
-    glimtex::HtmlGenerator generator;
-    for (auto _ : state) {
-        const bool built = generator.Build(s);
-        benchmark::DoNotOptimize(built);
-        benchmark::DoNotOptimize(generator.Fragment().constData());
-    }
-    state.counters["ns_per_char"] = benchmark::Counter(
-        static_cast<double>(kLength),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    BuildRepeatedly(state, s, kLength);
 }
 
 BENCHMARK(BM_BuildRainbow)
@@ -95,15 +92,7 @@ void BM_BuildEachFormat(benchmark::State& state) {
         glimtex::FragmentFormat::Html, glimtex::FragmentFormat::Legacy,
         glimtex::FragmentFormat::Css, glimtex::FragmentFormat::Bbcode};
     s.format = kFormats[state.range(0)];
-    glimtex::HtmlGenerator generator;
-    for (auto _ : state) {
-        const bool built = generator.Build(s);
-        benchmark::DoNotOptimize(built);
-        benchmark::DoNotOptimize(generator.Fragment().constData());
-    }
-    state.counters["ns_per_char"] = benchmark::Counter(
-        static_cast<double>(kLength),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    BuildRepeatedly(state, s, kLength);
 }
 
 BENCHMARK(BM_BuildEachFormat)

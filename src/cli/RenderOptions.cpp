@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -12,30 +13,35 @@ namespace glimtex::cli {
 
 namespace {
 
-// Option values are read in any case, as people type them ("CSS", "UTF8").
-std::optional<TextEncoding> EncodingNamed(const QString& typed) {
-    const QString name = typed.toLower();
-    if (name == u"utf-8" || name == u"utf8") return TextEncoding::Utf8;
-    if (name == u"cp932") return TextEncoding::Cp932;
+// The value an option's text names, read in any case, as people type them ("CSS",
+// "UTF8"); nothing for a text no entry names.
+template <typename Value>
+std::optional<Value> Named(const QString& typed,
+                           std::initializer_list<std::pair<QStringView, Value>> names) {
+    for (const auto& [name, value] : names) {
+        if (typed.compare(name, Qt::CaseInsensitive) == 0) return value;
+    }
     return std::nullopt;
+}
+
+std::optional<TextEncoding> EncodingNamed(const QString& typed) {
+    return Named<TextEncoding>(typed, {{u"utf-8", TextEncoding::Utf8},
+                                       {u"utf8", TextEncoding::Utf8},
+                                       {u"cp932", TextEncoding::Cp932}});
 }
 
 std::optional<FragmentFormat> FormatOption(const QString& typed) {
-    const QString name = typed.toLower();
-    if (name == u"html") return FragmentFormat::Html;
-    if (name == u"legacy") return FragmentFormat::Legacy;
-    if (name == u"css") return FragmentFormat::Css;
-    if (name == u"bbcode") return FragmentFormat::Bbcode;
-    return std::nullopt;
+    return Named<FragmentFormat>(typed, {{u"html", FragmentFormat::Html},
+                                         {u"legacy", FragmentFormat::Legacy},
+                                         {u"css", FragmentFormat::Css},
+                                         {u"bbcode", FragmentFormat::Bbcode}});
 }
 
 std::optional<BbcodeSizes> BbcodeSizesOption(const QString& typed) {
-    const QString name = typed.toLower();
-    if (name == u"levels") return BbcodeSizes::Levels;
-    if (name == u"percent") return BbcodeSizes::Percent;
-    if (name == u"pixels") return BbcodeSizes::Pixels;
-    if (name == u"points") return BbcodeSizes::Points;
-    return std::nullopt;
+    return Named<BbcodeSizes>(typed, {{u"levels", BbcodeSizes::Levels},
+                                      {u"percent", BbcodeSizes::Percent},
+                                      {u"pixels", BbcodeSizes::Pixels},
+                                      {u"points", BbcodeSizes::Points}});
 }
 
 }  // namespace

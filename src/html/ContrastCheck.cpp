@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "html/Oklab.h"
+
 namespace glimtex {
 
 namespace {
@@ -13,10 +15,7 @@ constexpr qsizetype kLineLength = 64;
 // A group of neighbouring characters is quoted with at most this many characters.
 constexpr qsizetype kGroupLength = 10;
 
-double Linear(int component) {
-    const double c = std::clamp(component, 0, 255) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double Linear(int component) { return DecodeSrgb(std::clamp(component, 0, 255) / 255.0); }
 
 bool IsBlank(QStringView character) { return character.size() == 1 && character[0].isSpace(); }
 

@@ -5,17 +5,13 @@
 
 namespace glimtex {
 
-namespace {
-
-double Decode(double encoded) {
+double DecodeSrgb(double encoded) {
     return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
 }
 
-}  // namespace
-
 EncodeTable::EncodeTable() {
     for (std::size_t v = 0; v < 255; ++v) {
-        roundUp[v] = Decode((static_cast<double>(v) + 0.5) / 255.0);
+        roundUp[v] = DecodeSrgb((static_cast<double>(v) + 0.5) / 255.0);
     }
     roundUp[255] = 2.0;
     for (int k = 0; k <= kBuckets; ++k) {
@@ -29,7 +25,8 @@ const EncodeTable kEncodeTable;
 
 OklabColor ToOklab(const ColorTriple& rgb) {
     std::array<double, 3> lin{};
-    for (std::size_t k = 0; k < 3; ++k) lin[k] = Decode(std::clamp<int>(rgb[k], 0, 255) / 255.0);
+    for (std::size_t k = 0; k < 3; ++k)
+        lin[k] = DecodeSrgb(std::clamp<int>(rgb[k], 0, 255) / 255.0);
     const double l =
         std::cbrt(0.4122214708 * lin[0] + 0.5363325363 * lin[1] + 0.0514459929 * lin[2]);
     const double m =

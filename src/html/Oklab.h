@@ -14,6 +14,9 @@ using OklabColor = std::array<double, 3>;
 // An sRGB color of 0..255 components (clamped first) in OKLab.
 OklabColor ToOklab(const ColorTriple& rgb);
 
+// One sRGB component from 0 to 1 as linear light, by the sRGB transfer function.
+double DecodeSrgb(double encoded);
+
 // A color's cone responses before they are cubed (OKLab's l', m', s'). They are a
 // linear function of L, a and b, so mixing them is mixing in OKLab; a gradation mixes
 // these and saves a matrix per character.
