@@ -29,6 +29,21 @@ inline const QString kCss = QStringLiteral("CSS");
 inline const QString kBbcode = QStringLiteral("BBCode");
 }  // namespace FormatText
 
+// The text a statement gives the format.
+inline QString FormatStatementText(FragmentFormat format) {
+    switch (format) {
+        case FragmentFormat::Legacy:
+            return FormatText::kLegacy;
+        case FragmentFormat::Css:
+            return FormatText::kCss;
+        case FragmentFormat::Bbcode:
+            return FormatText::kBbcode;
+        case FragmentFormat::Html:
+            break;
+    }
+    return FormatText::kHtml;
+}
+
 // The format a statement's text names, exactly; nothing for any other text.
 inline std::optional<FragmentFormat> FormatNamed(const QString& text) {
     if (text == FormatText::kHtml) return FragmentFormat::Html;
@@ -54,6 +69,21 @@ inline const QString kPercent = QStringLiteral("パーセント");
 inline const QString kPixels = QStringLiteral("ピクセル");
 inline const QString kPoints = QStringLiteral("ポイント");
 }  // namespace BbcodeSizeText
+
+// The text a statement gives the dialect.
+inline QString BbcodeSizesStatementText(BbcodeSizes sizes) {
+    switch (sizes) {
+        case BbcodeSizes::Percent:
+            return BbcodeSizeText::kPercent;
+        case BbcodeSizes::Pixels:
+            return BbcodeSizeText::kPixels;
+        case BbcodeSizes::Points:
+            return BbcodeSizeText::kPoints;
+        case BbcodeSizes::Levels:
+            break;
+    }
+    return BbcodeSizeText::kLevels;
+}
 
 // The dialect a statement's text names, exactly; nothing for any other text.
 inline std::optional<BbcodeSizes> BbcodeSizesNamed(const QString& text) {

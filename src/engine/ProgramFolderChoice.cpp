@@ -86,6 +86,10 @@ ProgramFolderPlaces ProgramFolderPlaces::ForThisProcess(const QString& given) {
     return places;
 }
 
+QString InstalledDefaultPath() {
+    return QDir(ProgramFolderPlaces::ForThisProcess(QString()).bundledDir).filePath(kStartupMacro);
+}
+
 ProgramFolderChoice::ProgramFolderChoice(const ProgramFolderPlaces& places) : places_(places) {
     const QDir executable(places.executableDir);
     if (!places.given.isEmpty()) {
@@ -155,6 +159,7 @@ bool ProgramFolderChoice::AddBundledFiles() {
         case SafeFile::Status::TooLarge:
             return Fail(Problem::RecordTooLarge);
         case SafeFile::Status::Failed:
+        case SafeFile::Status::Exists:
             return false;
     }
     const QSet<QString> given = NamesOf(record.bytes);

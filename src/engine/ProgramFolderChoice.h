@@ -16,6 +16,10 @@ struct ProgramFolderPlaces {
     static ProgramFolderPlaces ForThisProcess(const QString& given);
 };
 
+// The Default installed with this program (in the bundled folder), which the program
+// never writes.
+QString InstalledDefaultPath();
+
 // Where the program folder was found.
 enum class ProgramFolderSource {
     Given,     // named with --program-dir

@@ -139,6 +139,7 @@ StartupOutcome Startup::Prepare() {
             return StartupOutcome::DefaultUnreadable;
         case SafeFile::Status::Link:
         case SafeFile::Status::Failed:
+        case SafeFile::Status::Exists:
             break;
     }
     if (!startupMacro.isReadable()) {
@@ -180,6 +181,7 @@ bool ApplyMacro(Engine& engine, const QString& macroPath) {
             return false;
         case SafeFile::Status::Link:
         case SafeFile::Status::Failed:
+        case SafeFile::Status::Exists:
             break;
     }
     if (!macro.isReadable()) {

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -156,6 +157,40 @@ Status Inspect(const QString& path) {
     return Status::Ok;
 }
 
+namespace {
+
+// Writes the bytes into a fresh file beside path, under a name nobody can guess,
+// created exclusively, so that a link planted under any name is never opened. The
+// file gets `mode` when one is given. Its name, or an empty name after a failure.
+QString WriteFresh(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode,
+                   Status* status) {
+    QString fresh;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        fresh = path + QStringLiteral(".tmp") +
+                QString::number(QRandomGenerator::system()->generate64(), 16);
+        fd = OpenFile(fresh, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            *status = OpenError(errno);
+            return QString();
+        }
+    }
+    *status = Status::Failed;
+    if (fd < 0) return QString();
+    Descriptor file(fd);
+    bool written = WriteAll(file.get(), bytes);
+    if (written && mode) written = ::fchmod(file.get(), *mode) == 0;
+    written = file.Close() && written;
+    if (!written) {
+        ::unlink(NativeName(fresh).constData());
+        return QString();
+    }
+    *status = Status::Ok;
+    return fresh;
+}
+
+}  // namespace
+
 Status Replace(const QString& path, const QByteArray& bytes) {
     struct stat old {};
     const QByteArray target = NativeName(path);
@@ -165,29 +200,32 @@ Status Replace(const QString& path, const QByteArray& bytes) {
         if (S_ISLNK(old.st_mode)) return Status::Link;
         if (!S_ISREG(old.st_mode)) return Status::NotRegular;
     }
-    // A fresh name each time, created exclusively: a link planted under any name
-    // is never opened, and nobody can guess the name in advance.
-    QString fresh;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        fresh = path + QStringLiteral(".tmp") +
-                QString::number(QRandomGenerator::system()->generate64(), 16);
-        fd = OpenFile(fresh, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) return OpenError(errno);
-    }
-    if (fd < 0) return Status::Failed;
-    Descriptor file(fd);
-    const QByteArray freshName = NativeName(fresh);
     // The replacement keeps the permissions of the file it replaces; only the new
     // file, which this run created, is changed.
-    bool written = WriteAll(file.get(), bytes);
-    if (written && exists) written = ::fchmod(file.get(), old.st_mode & 07777) == 0;
-    written = file.Close() && written;
-    if (!written || ::rename(freshName.constData(), target.constData()) != 0) {
+    Status status = Status::Failed;
+    const QString fresh = WriteFresh(
+        path, bytes, exists ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt, &status);
+    if (fresh.isEmpty()) return status;
+    const QByteArray freshName = NativeName(fresh);
+    if (::rename(freshName.constData(), target.constData()) != 0) {
         ::unlink(freshName.constData());
         return Status::Failed;
     }
     return Status::Ok;
+}
+
+Status CreateNew(const QString& path, const QByteArray& bytes) {
+    Status status = Status::Failed;
+    const QString fresh = WriteFresh(path, bytes, std::nullopt, &status);
+    if (fresh.isEmpty()) return status;
+    // A second name for the finished file appears all at once, and never over anything
+    // that stands at the path; then the fresh name goes.
+    const QByteArray freshName = NativeName(fresh);
+    const int linked = ::link(freshName.constData(), NativeName(path).constData());
+    const int error = errno;
+    ::unlink(freshName.constData());
+    if (linked == 0) return Status::Ok;
+    return error == EEXIST ? Status::Exists : OpenError(error);
 }
 
 Status Append(const QString& path, const QByteArray& bytes) {

@@ -19,6 +19,7 @@ enum class Status {
     NotRegular,  // a folder, device, FIFO or socket
     TooLarge,    // more bytes than the bound allows
     Failed,      // the system refused the operation
+    Exists,      // something already stands where a new file was to be made
 };
 
 // Whether links may be followed when the file is opened for reading.
@@ -46,6 +47,10 @@ Status Inspect(const QString& path);
 // usual permissions; an existing one keeps its permissions. Refused when a link or
 // anything but a plain file stands at the path.
 Status Replace(const QString& path, const QByteArray& bytes);
+
+// Makes a new file with exactly these bytes, whole or not at all, and never over
+// anything: Exists when a file, link or folder already stands at the path.
+Status CreateNew(const QString& path, const QByteArray& bytes);
 
 // Appends to the working file, creating it when missing.
 Status Append(const QString& path, const QByteArray& bytes);
