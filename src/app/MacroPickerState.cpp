@@ -1,7 +1,10 @@
 #include "app/MacroPickerState.h"
 
 #include "app/Program.h"
+#include "app/SaveMacroState.h"
+#include "engine/ProgramFolderChoice.h"
 #include "engine/RegisteredMacros.h"
+#include "engine/UserMacros.h"
 
 namespace glimtex {
 
@@ -21,6 +24,59 @@ void MacroPickerState::Load() {
     macroFileName_.clear();
     emit changed();
 }
+
+void MacroPickerState::Reload(const QString& title) {
+    combo_.items.clear();
+    for (const RegisteredMacro& macro : ReadRegisteredMacros(program_.Folder())) {
+        combo_.items.append(macro.title);
+    }
+    macroFileName_.clear();
+    if (title.isEmpty()) {
+        combo_.text = MacroPickerText::kComboStart;
+        textPrint_ = MacroPickerText::kTextPrintStart;
+        emit changed();
+        return;
+    }
+    combo_.text = title;
+    PickShownTitle();
+}
+
+bool MacroPickerState::PickedIsOwn() const {
+    return !macroFileName_.isEmpty() &&
+           UserMacros(program_.Folder(), InstalledDefaultPath()).IsOwn(macroFileName_);
+}
+
+void MacroPickerState::RenamePicked() {
+    UserMacros macros(program_.Folder(), InstalledDefaultPath());
+    if (!PickedIsOwn()) {
+        program_.UserFeedback().ShowNotice(kNoticeTitle, macros.Notice(UserMacros::Outcome::NotOwn));
+        return;
+    }
+    const auto picked = FindRegisteredMacro(ReadRegisteredMacros(program_.Folder()), combo_.text);
+    if (!picked) return;
+    program_.Show<SaveMacroState>().StartRenaming(picked->file, picked->title,
+                                                  picked->description);
+}
+
+void MacroPickerState::RemovePicked() {
+    UserMacros macros(program_.Folder(), InstalledDefaultPath());
+    Feedback& feedback = program_.UserFeedback();
+    if (!PickedIsOwn()) {
+        feedback.ShowNotice(kNoticeTitle, macros.Notice(UserMacros::Outcome::NotOwn));
+        return;
+    }
+    if (!feedback.AskYesNo(MacroPickerText::kRemoveTitle,
+                           MacroPickerText::kRemoveQuestion.arg(combo_.text))) {
+        return;
+    }
+    const UserMacros::Outcome outcome = macros.Remove(macroFileName_);
+    if (outcome != UserMacros::Outcome::Done) {
+        feedback.ShowNotice(kNoticeTitle, macros.Notice(outcome));
+    }
+    Reload();
+}
+
+void MacroPickerState::SaveDecoration() { program_.Show<SaveMacroState>(); }
 
 void MacroPickerState::SetComboText(const QString& text) {
     combo_.text = text;

@@ -21,6 +21,9 @@ class MacroPickerState : public QObject {
     // Load (run by Program each time the picker opens after being closed): lists the
     // titles of MacroList.df afresh and forgets any earlier pick.
     void Load();
+    // Lists the titles afresh after a save, a rename or a removal: the combo box then
+    // shows `title` picked, or, with an empty title, the start text and nothing picked.
+    void Reload(const QString& title = QString());
 
     // MacroListCombo: start text "NULL", the titles in file order (duplicates and empty
     // titles too).
@@ -46,6 +49,16 @@ class MacroPickerState : public QObject {
     // its own Set.MainString is passed over. On for every opening.
     void SetKeepLine(bool keep);
     bool KeepsLine() const { return keepLine_; }
+
+    // Whether the picked macro is one the user saved: only those can be renamed or
+    // removed.
+    bool PickedIsOwn() const;
+    // "名前の変更…": opens "マクロの名前の変更" on the picked macro.
+    void RenamePicked();
+    // "削除": asks, then takes the picked macro out of the list and deletes its file.
+    void RemovePicked();
+    // "保存…": opens "マクロとして保存" for the main window's decoration.
+    void SaveDecoration();
 
     // "キャンセル", and the close box: closes the picker; nothing else changes.
     void Cancel();
@@ -78,6 +91,12 @@ inline const QString kKeepsLineNote =
 inline const QString kReplacesLineNote =
     QStringLiteral("「対象の文字列」もマクロの文字列に変わります。");
 inline const QString kKeepLineCheck = QStringLiteral("対象の文字列はそのまま");
+inline const QString kSaveButton = QStringLiteral("保存…");
+inline const QString kRenameButton = QStringLiteral("名前の変更…");
+inline const QString kRemoveButton = QStringLiteral("削除");
+inline const QString kRemoveTitle = QStringLiteral("マクロの削除");
+inline const QString kRemoveQuestion =
+    QStringLiteral("「%1」を一覧から外し、そのファイルを削除します。本当にいいですか？");
 // What screen readers are told of the list of macros and of the description box.
 inline const QString kListName = QStringLiteral("マクロ");
 inline const QString kListPurpose = QStringLiteral("登録されたマクロから選びます");

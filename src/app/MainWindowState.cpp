@@ -4,6 +4,9 @@
 #include "app/ColorPaletteState.h"
 #include "app/GradientDetailsState.h"
 #include "app/Program.h"
+#include "app/SaveMacroState.h"
+#include "engine/ProgramFolderChoice.h"
+#include "engine/StartDecoration.h"
 
 namespace glimtex {
 
@@ -106,6 +109,33 @@ void MainWindowState::UndoStartOver() {
     beforeStartOver_.reset();
     form_.PutBack(before);
     emit changed();
+}
+
+void MainWindowState::SaveAsMacro() { program_.Show<SaveMacroState>(); }
+
+void MainWindowState::MakeStartDecoration() {
+    const std::optional<QStringList> statements =
+        DecorationStatements(program_, true, kStartDecorationTitle);
+    if (!statements) return;
+    StartDecoration start(program_.Folder(), InstalledDefaultPath());
+    const StartDecoration::Outcome outcome = start.Make(*statements);
+    program_.UserFeedback().ShowNotice(kNoticeTitle, outcome == StartDecoration::Outcome::Done
+                                                         ? kStartDecorationMadeMessage
+                                                         : start.Notice(outcome));
+}
+
+void MainWindowState::UndoStartDecoration() {
+    StartDecoration start(program_.Folder(), InstalledDefaultPath());
+    Feedback& feedback = program_.UserFeedback();
+    if (!start.Made()) {
+        feedback.ShowNotice(kNoticeTitle, start.Notice(StartDecoration::Outcome::NothingToUndo));
+        return;
+    }
+    if (!feedback.AskYesNo(kStartDecorationTitle, kStartDecorationUndoQuestion)) return;
+    const StartDecoration::Outcome outcome = start.Undo();
+    feedback.ShowNotice(kNoticeTitle, outcome == StartDecoration::Outcome::Done
+                                          ? kStartDecorationUndoneMessage
+                                          : start.Notice(outcome));
 }
 
 }  // namespace glimtex

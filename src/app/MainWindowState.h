@@ -15,6 +15,15 @@ class Program;
 // The question "新規作成" asks before it throws away what was typed and chosen.
 extern const QString kStartOverQuestion;
 
+// The texts of "起動時の装飾にする" and "起動時の装飾を元に戻す".
+inline const QString kStartDecorationTitle = QStringLiteral("起動時の装飾");
+inline const QString kStartDecorationMadeMessage =
+    QStringLiteral("次の起動から、いまの文字列と装飾で始まります");
+inline const QString kStartDecorationUndoQuestion =
+    QStringLiteral("起動時の装飾を Default から外して、元の始まり方に戻してもいいですか？");
+inline const QString kStartDecorationUndoneMessage =
+    QStringLiteral("起動時の装飾を外しました。次の起動から元の始まり方に戻ります");
+
 // The main window "Glimtex" over the decoration form: which panel shows, "常に手前に
 // する", the swatches that open the colour mixer, the two run commands and the
 // output format menu. The inputs themselves belong to the form.
@@ -73,6 +82,14 @@ class MainWindowState : public QObject {
     // which puts every input and colour back as they stood before that reset, once.
     bool CanUndoStartOver() const { return beforeStartOver_.has_value(); }
     void UndoStartOver();
+
+    // "マクロとして保存…": opens the window that saves the decoration as a macro.
+    void SaveAsMacro();
+    // "起動時の装飾にする": the decoration and the line become the block the user's
+    // Default runs at every start; a notice says whether it was written.
+    void MakeStartDecoration();
+    // "起動時の装飾を元に戻す": asks, then takes that block out of Default.
+    void UndoStartDecoration();
 
   signals:
     // The form or the window changed.

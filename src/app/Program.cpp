@@ -5,6 +5,7 @@
 #include "app/ConfirmationBoardState.h"
 #include "app/GradientDetailsState.h"
 #include "app/MacroPickerState.h"
+#include "app/SaveMacroState.h"
 #include "app/MainWindowState.h"
 #include "app/OutputWindowState.h"
 #include "app/PageColorChoice.h"
@@ -111,5 +112,9 @@ template GradientDetailsState& Program::Show<GradientDetailsState>();
 template GradientDetailsState& Program::Load<GradientDetailsState>();
 template GradientDetailsState* Program::Find<GradientDetailsState>();
 template void Program::Close<GradientDetailsState>();
+template SaveMacroState& Program::Show<SaveMacroState>();
+template SaveMacroState& Program::Load<SaveMacroState>();
+template SaveMacroState* Program::Find<SaveMacroState>();
+template void Program::Close<SaveMacroState>();
 
 }  // namespace glimtex

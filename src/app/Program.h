@@ -17,6 +17,7 @@ class ColorPaletteState;
 class MacroPickerState;
 class PreviewState;
 class GradientDetailsState;
+class SaveMacroState;
 class PageColorChoice;
 
 // The running program: the engine and, over it, the window states. The main window
@@ -76,7 +77,7 @@ class Program : public QObject {
     std::tuple<std::unique_ptr<ConfirmationBoardState>, std::unique_ptr<OutputWindowState>,
                std::unique_ptr<ColorMixerState>, std::unique_ptr<ColorPaletteState>,
                std::unique_ptr<MacroPickerState>, std::unique_ptr<PreviewState>,
-               std::unique_ptr<GradientDetailsState>>
+               std::unique_ptr<GradientDetailsState>, std::unique_ptr<SaveMacroState>>
         windows_;
 };
 

@@ -10,7 +10,8 @@ enum class WindowKind {
     ColorPalette,
     MacroPicker,
     Preview,
-    GradientDetails
+    GradientDetails,
+    SaveMacro
 };
 
 }  // namespace glimtex

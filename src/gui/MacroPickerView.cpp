@@ -56,7 +56,7 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
     // Under the description: whether the macro keeps the line in the main window.
     keepLine_ = new QCheckBox(MacroPickerText::kKeepLineCheck, this);
     keepLine_->setObjectName(QStringLiteral("KeepLine_Check"));
-    keepLine_->setGeometry(TwipRect(60, 2160, 3975, 300));
+    keepLine_->setGeometry(TwipRect(60, 2160, 2835, 300));
     Describe(*keepLine_, MacroPickerText::kKeepLineCheck,
              QStringLiteral("マクロの装飾だけを、いまの対象の文字列に使います"));
     connect(keepLine_, &QCheckBox::toggled, this, [this](bool checked) {
@@ -74,6 +74,28 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &MacroPickerView::reject);
 
+    // The user's own macros: saved from here, renamed and removed.
+    auto addButton = [this](const QString& name, const QString& text, int top) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        button->setGeometry(TwipRect(2940, top, 1095, 375));
+        button->setAutoDefault(false);
+        return button;
+    };
+    auto* save = addButton(QStringLiteral("SaveMacro_Button"), MacroPickerText::kSaveButton, 1080);
+    save->setToolTip(QStringLiteral("いまの装飾をマクロとして保存します"));
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (state_) state_->SaveDecoration();
+    });
+    rename_ = addButton(QStringLiteral("Rename_Button"), MacroPickerText::kRenameButton, 1560);
+    connect(rename_, &QPushButton::clicked, this, [this] {
+        if (state_) state_->RenamePicked();
+    });
+    remove_ = addButton(QStringLiteral("Remove_Button"), MacroPickerText::kRemoveButton, 2040);
+    connect(remove_, &QPushButton::clicked, this, [this] {
+        if (state_) state_->RemovePicked();
+    });
+
     connect(&state, &MacroPickerState::changed, this, &MacroPickerView::Refresh);
     Refresh();
     combo_->setFocus();
@@ -83,6 +105,10 @@ void MacroPickerView::Refresh() {
     if (!state_) return;
     Sync(combo_, state_->Combo());
     SyncChecked(keepLine_, state_->KeepsLine());
+    // Only a macro the user saved can be renamed or removed.
+    const bool own = state_->PickedIsOwn();
+    rename_->setEnabled(own);
+    remove_->setEnabled(own);
     QString description = state_->Description();
     if (textPrint_->toPlainText() !=
         description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) {

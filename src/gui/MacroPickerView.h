@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace glimtex {
 class MacroPickerState;
@@ -28,6 +29,8 @@ class MacroPickerView : public StateDialog {
     QCheckBox* keepLine_ = nullptr;
     QComboBox* combo_ = nullptr;
     QPlainTextEdit* textPrint_ = nullptr;
+    QPushButton* rename_ = nullptr;
+    QPushButton* remove_ = nullptr;
 };
 
 }  // namespace glimtex::gui

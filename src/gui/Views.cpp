@@ -11,6 +11,7 @@
 #include "app/ConfirmationBoardState.h"
 #include "app/GradientDetailsState.h"
 #include "app/MacroPickerState.h"
+#include "app/SaveMacroState.h"
 #include "app/MainWindowPlace.h"
 #include "app/MainWindowState.h"
 #include "app/OutputWindowState.h"
@@ -99,6 +100,9 @@ void Views::ShowWindow(WindowKind kind) {
             if (opening) PlaceGradientDetails();
             break;
         }
+        case WindowKind::SaveMacro:
+            Show(saveMacro_, [this] { return new SaveMacroView(*program_.Find<SaveMacroState>()); });
+            break;
     }
 }
 
@@ -128,6 +132,9 @@ void Views::CloseWindow(WindowKind kind) {
         case WindowKind::GradientDetails:
             Close(details_);
             break;
+        case WindowKind::SaveMacro:
+            Close(saveMacro_);
+            break;
     }
     // A window that goes while it has the keyboard gives it back: the palette to its
     // mixer, any other window to the one it was opened from.
@@ -145,6 +152,7 @@ Views::~Views() {
     delete output_;
     delete preview_;
     delete details_;
+    delete saveMacro_;
     delete main_;
 }
 

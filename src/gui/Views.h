@@ -10,6 +10,7 @@
 #include "gui/ColorMixerView.h"
 #include "gui/ColorPaletteView.h"
 #include "gui/GradientDetailsView.h"
+#include "gui/SaveMacroView.h"
 #include "gui/MacroPickerView.h"
 #include "gui/MainWindowView.h"
 #include "gui/OutputView.h"
@@ -44,6 +45,7 @@ class Views : public QObject {
     MacroPickerView* MacroPicker() const { return picker_; }
     PreviewView* Preview() const { return preview_; }
     GradientDetailsView* GradientDetails() const { return details_; }
+    SaveMacroView* SaveMacro() const { return saveMacro_; }
 
   signals:
     // A window went away and no window of the program is left on screen: the
@@ -82,6 +84,7 @@ class Views : public QObject {
     QPointer<MacroPickerView> picker_;
     QPointer<PreviewView> preview_;
     QPointer<GradientDetailsView> details_;
+    QPointer<SaveMacroView> saveMacro_;
     // For each open window, the window that had the keyboard when it was opened.
     std::map<WindowKind, QPointer<QWidget>> openers_;
     OncePerTurn boardTurn_;

@@ -1,0 +1,106 @@
+#include "app/SaveMacroState.h"
+
+#include "app/MacroPickerState.h"
+#include "app/Program.h"
+#include "engine/DecorationMacro.h"
+#include "engine/ProgramFolderChoice.h"
+#include "engine/UserMacros.h"
+#include "macro/QuotedValue.h"
+
+namespace glimtex {
+
+std::optional<QStringList> DecorationStatements(Program& program, bool withLine,
+                                                const QString& questionTitle) {
+    const DecorationSettings& s = program.Settings();
+    DecorationMacro macro(program.Form().Inputs(), s.format, s.bbcodeSizes);
+    macro.IncludeLine(withLine);
+    Feedback& feedback = program.UserFeedback();
+    if (const QString uncarried = macro.Uncarried(); !uncarried.isEmpty()) {
+        const QString question =
+            SaveMacroText::kUncarriedQuestion.arg(QuotedValue::Listed(uncarried));
+        if (!feedback.AskYesNo(questionTitle, question)) return std::nullopt;
+        macro.DropUncarried();
+    }
+    const std::optional<QStringList> statements = macro.Statements();
+    if (!statements) feedback.ShowNotice(kNoticeTitle, kSizeTextMessage);
+    return statements;
+}
+
+SaveMacroState::SaveMacroState(Program& program) : program_(program) {}
+
+void SaveMacroState::StartRenaming(const QString& file, const QString& title,
+                                   const QString& description) {
+    file_ = file;
+    title_ = title;
+    description_ = description;
+    emit changed();
+}
+
+void SaveMacroState::SetTitle(const QString& title) {
+    if (title_ == title) return;
+    title_ = title;
+    emit changed();
+}
+
+void SaveMacroState::SetDescription(const QString& description) {
+    if (description_ == description) return;
+    description_ = description;
+    emit changed();
+}
+
+void SaveMacroState::SetSavesLine(bool saves) {
+    if (savesLine_ == saves) return;
+    savesLine_ = saves;
+    emit changed();
+}
+
+void SaveMacroState::Confirm() {
+    if (Renaming()) {
+        Rename();
+    } else {
+        Save();
+    }
+}
+
+void SaveMacroState::Save() {
+    const std::optional<QStringList> statements =
+        DecorationStatements(program_, savesLine_, SaveMacroText::kCaption);
+    if (!statements) return;
+    const QString title = title_.trimmed();
+    const QString description =
+        description_.trimmed().isEmpty() ? SaveMacroText::kNoDescription : description_.trimmed();
+    UserMacros macros(program_.Folder(), InstalledDefaultPath());
+    const UserMacros::Outcome outcome =
+        macros.Save(title, description, SavedMacroText(title, description, *statements));
+    Feedback& feedback = program_.UserFeedback();
+    if (outcome != UserMacros::Outcome::Done) {
+        feedback.ShowNotice(kNoticeTitle, macros.Notice(outcome));
+        return;
+    }
+    feedback.ShowNotice(kNoticeTitle, SaveMacroText::kSavedMessage.arg(title));
+    // An open picker lists the new macro at once.
+    if (MacroPickerState* picker = program_.Find<MacroPickerState>()) picker->Load();
+    Cancel();
+}
+
+void SaveMacroState::Rename() {
+    const QString title = title_.trimmed();
+    const QString description =
+        description_.trimmed().isEmpty() ? SaveMacroText::kNoDescription : description_.trimmed();
+    UserMacros macros(program_.Folder(), InstalledDefaultPath());
+    const UserMacros::Outcome outcome = macros.Rename(file_, title, description);
+    Feedback& feedback = program_.UserFeedback();
+    if (outcome != UserMacros::Outcome::Done) {
+        feedback.ShowNotice(kNoticeTitle, macros.Notice(outcome));
+        return;
+    }
+    feedback.ShowNotice(kNoticeTitle, SaveMacroText::kRenamedMessage.arg(title));
+    if (MacroPickerState* picker = program_.Find<MacroPickerState>()) picker->Reload(title);
+    Cancel();
+}
+
+void SaveMacroState::Cancel() {
+    if (program_.Find<SaveMacroState>() == this) program_.Close<SaveMacroState>();
+}
+
+}  // namespace glimtex

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "app/WindowKind.h"
+
+namespace glimtex {
+
+class Program;
+
+// "マクロとして保存": a title, a description and "対象の文字列も保存する" for the
+// decoration in the main window, saved as a macro of the user's own; the same window
+// gives a saved macro a new title and description ("名前の変更") from the picker.
+class SaveMacroState : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr WindowKind kKind = WindowKind::SaveMacro;
+    explicit SaveMacroState(Program& program);
+
+    // Saving the main window's decoration (the window's start) or renaming the
+    // saved macro in `file`, whose title and description the boxes then show.
+    void StartRenaming(const QString& file, const QString& title, const QString& description);
+    bool Renaming() const { return !file_.isEmpty(); }
+
+    const QString& Title() const { return title_; }
+    const QString& Description() const { return description_; }
+    bool SavesLine() const { return savesLine_; }
+    void SetTitle(const QString& title);
+    void SetDescription(const QString& description);
+    void SetSavesLine(bool saves);
+
+    // "保存" or "変更": on success a notice says so and the window closes; otherwise a
+    // notice says why and the window stays open for another try.
+    void Confirm();
+    void Cancel();
+
+  signals:
+    void changed();
+
+  private:
+    void Save();
+    void Rename();
+
+    Program& program_;
+    QString file_;
+    QString title_;
+    QString description_;
+    bool savesLine_ = false;
+};
+
+// The main window's decoration as statements, for a saved macro or the start block.
+// Characters a macro cannot carry are named in a question: Yes leaves them out, No
+// gives nothing. A size text that is no number gives its notice and nothing.
+std::optional<QStringList> DecorationStatements(Program& program, bool withLine,
+                                                const QString& questionTitle);
+
+namespace SaveMacroText {
+inline const QString kCaption = QStringLiteral("マクロとして保存");
+inline const QString kRenameCaption = QStringLiteral("マクロの名前の変更");
+inline const QString kTitleLabel = QStringLiteral("題名");
+inline const QString kDescriptionLabel = QStringLiteral("説明");
+inline const QString kSaveLineCheck = QStringLiteral("対象の文字列も保存する");
+inline const QString kSaveButton = QStringLiteral("保存");
+inline const QString kRenameButton = QStringLiteral("変更");
+inline const QString kCancelButton = QStringLiteral("キャンセル");
+// The description of a macro saved without one: the picker shows it.
+inline const QString kNoDescription = QStringLiteral("自分で保存した装飾です。");
+inline const QString kUncarriedQuestion =
+    QStringLiteral("次の文字はマクロに書けません：%1\nこれらを除いて保存しますか？");
+inline const QString kSavedMessage =
+    QStringLiteral("「%1」を保存しました。「マクロ入力」から選べます");
+inline const QString kRenamedMessage = QStringLiteral("「%1」に変更しました");
+}  // namespace SaveMacroText
+
+}  // namespace glimtex
