@@ -19,10 +19,7 @@ SaveMacroView::SaveMacroView(SaveMacroState& state, QWidget* parent)
       state_(&state) {
     OnAccept([this] { state_->Confirm(); });
     OnReject([this] { state_->Cancel(); });
-    const bool renaming = state.Renaming();
-    SetUpFixedWindow(*this, QStringLiteral("SaveMacroForm"),
-                     renaming ? SaveMacroText::kRenameCaption : SaveMacroText::kCaption, 5400,
-                     renaming ? 2340 : 2760);
+    SetUpFixedWindow(*this, QStringLiteral("SaveMacroForm"), SaveMacroText::kCaption, 5400, 2760);
 
     auto* titleLabel = new QLabel(SaveMacroText::kTitleLabel, this);
     titleLabel->setObjectName(QStringLiteral("MacroTitle_Label"));
@@ -50,23 +47,20 @@ SaveMacroView::SaveMacroView(SaveMacroState& state, QWidget* parent)
     savesLine_ = new QCheckBox(SaveMacroText::kSaveLineCheck, this);
     savesLine_->setObjectName(QStringLiteral("SaveLine_Check"));
     savesLine_->setGeometry(TwipRect(1080, 1740, 4200, 300));
-    savesLine_->setVisible(!renaming);
     Describe(*savesLine_, SaveMacroText::kSaveLineCheck,
              QStringLiteral("いまの対象の文字列もマクロに書きます"));
     connect(savesLine_, &QCheckBox::toggled, this, [this](bool checked) {
         if (state_) state_->SetSavesLine(checked);
     });
 
-    const int buttonsTop = renaming ? 1800 : 2220;
-    ok_ = new QPushButton(renaming ? SaveMacroText::kRenameButton : SaveMacroText::kSaveButton,
-                          this);
+    ok_ = new QPushButton(SaveMacroText::kSaveButton, this);
     ok_->setObjectName(QStringLiteral("OK_Button"));
-    ok_->setGeometry(TwipRect(2985, buttonsTop, 1095, 375));
+    ok_->setGeometry(TwipRect(2985, 2220, 1095, 375));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SaveMacroView::accept);
     auto* cancel = new QPushButton(SaveMacroText::kCancelButton, this);
     cancel->setObjectName(QStringLiteral("Cancel_Button"));
-    cancel->setGeometry(TwipRect(4185, buttonsTop, 1095, 375));
+    cancel->setGeometry(TwipRect(4185, 2220, 1095, 375));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &SaveMacroView::reject);
 
@@ -77,6 +71,11 @@ SaveMacroView::SaveMacroView(SaveMacroState& state, QWidget* parent)
 
 void SaveMacroView::Refresh() {
     if (!state_) return;
+    // The window opens for a save; the picker may then turn it to a rename.
+    const bool renaming = state_->Renaming();
+    setWindowTitle(renaming ? SaveMacroText::kRenameCaption : SaveMacroText::kCaption);
+    ok_->setText(renaming ? SaveMacroText::kRenameButton : SaveMacroText::kSaveButton);
+    SyncVisible(savesLine_, !renaming);
     Sync(title_, state_->Title());
     if (description_->toPlainText() != state_->Description()) {
         description_->setPlainText(state_->Description());

@@ -95,6 +95,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
     Look(views->GradientDetails());
     program->Show<MacroPickerState>();
     Look(views->MacroPicker());
+    state.SaveAsMacro();
+    Look(views->SaveMacro());
     program->Show<PreviewState>();
     Look(views->Preview());
     state.CreateSource();
