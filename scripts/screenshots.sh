@@ -105,6 +105,15 @@ shot "$main" main-colour-set.png
 menu "$main" alt+t Return
 picker=$(window マクロ入力)
 shot "$picker" picker.png
+xdotool windowactivate --sync "$picker" key Escape
+
+# "ファイル(&F)" → "マクロとして保存…" (the item after "新規作成", since "元に戻す" has
+# nothing to undo yet and is passed over), with a title typed in.
+menu "$main" alt+f Down Return
+save=$(window マクロとして保存)
+xdotool type --delay 20 "My heading"
+shot "$save" save-macro.png
+xdotool windowactivate --sync "$save" key Escape
 
 # The live preview and the output window's "表示", over a decorated line: the program
 # starts again with a start-up macro that sets a gradation, the lens pattern, bold and

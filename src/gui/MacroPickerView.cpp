@@ -28,7 +28,7 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
     SetUpWindow(*this, QStringLiteral("MacroForm"), MacroPickerText::kCaption);
     // A sizable tool window whose controls keep their places. The list box is wide
     // enough for the bundled macros' titles, such as "背景色つきのリンクボタン".
-    resize(TwipSize(4095, 2550));
+    resize(TwipSize(4335, 2550));
 
     combo_ = new EditableCombo(this, QStringLiteral("MacroListCombo"));
     combo_->setGeometry(TwipRect(0, 120, 2835, 315));
@@ -65,12 +65,12 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
 
     auto* ok = new QPushButton(MacroPickerText::kOkButton, this);
     ok->setObjectName(QStringLiteral("OK_Button"));
-    ok->setGeometry(TwipRect(2940, 120, 1095, 375));
+    ok->setGeometry(TwipRect(2940, 120, 1335, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &MacroPickerView::accept);
     auto* cancel = new QPushButton(MacroPickerText::kCancelButton, this);
     cancel->setObjectName(QStringLiteral("Cancel_Button"));
-    cancel->setGeometry(TwipRect(2940, 600, 1095, 375));
+    cancel->setGeometry(TwipRect(2940, 600, 1335, 375));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &MacroPickerView::reject);
 
@@ -78,7 +78,7 @@ MacroPickerView::MacroPickerView(MacroPickerState& state, QWidget* parent)
     auto addButton = [this](const QString& name, const QString& text, int top) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(name);
-        button->setGeometry(TwipRect(2940, top, 1095, 375));
+        button->setGeometry(TwipRect(2940, top, 1335, 375));
         button->setAutoDefault(false);
         return button;
     };
