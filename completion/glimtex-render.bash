@@ -112,7 +112,7 @@ _glimtex_render() {
             mapfile -t COMPREPLY < <(compgen -d -- "$(_glimtex_render_unquote "$cur")")
             return
             ;;
-        --apply)
+        --apply | --rename-macro | --remove-macro)
             local folder="" i word
             for ((i = 1; i < COMP_CWORD; i++)); do
                 word=${COMP_WORDS[i]}
@@ -148,7 +148,9 @@ _glimtex_render() {
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--program-dir --encoding --format
             --bbcode-size --check-contrast --page-color --text --macro-encoding --list-macros
-            --apply --help -h --version' -- "$cur")
+            --apply --save-macro --description --save-text --rename-macro --new-title
+            --remove-macro --start-decoration --undo-start-decoration --help -h --version' \
+            -- "$cur")
         return
     fi
     # MACRO: a macro file.

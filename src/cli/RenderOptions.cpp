@@ -82,8 +82,33 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     const QCommandLineOption text(QStringLiteral("text"),
                                   QStringLiteral("Decorate this line, keeping it."),
                                   QStringLiteral("LINE"));
+    const QCommandLineOption saveMacro(QStringLiteral("save-macro"),
+                                       QStringLiteral("Save the decoration as a macro."),
+                                       QStringLiteral("TITLE"));
+    const QCommandLineOption description(QStringLiteral("description"),
+                                         QStringLiteral("The saved macro's description."),
+                                         QStringLiteral("TEXT"));
+    const QCommandLineOption saveText(QStringLiteral("save-text"),
+                                      QStringLiteral("Save the line with the decoration."));
+    const QCommandLineOption renameMacro(QStringLiteral("rename-macro"),
+                                         QStringLiteral("Rename a saved macro."),
+                                         QStringLiteral("TITLE"));
+    const QCommandLineOption newTitle(QStringLiteral("new-title"),
+                                      QStringLiteral("The new title for --rename-macro."),
+                                      QStringLiteral("NEW"));
+    const QCommandLineOption removeMacro(QStringLiteral("remove-macro"),
+                                         QStringLiteral("Remove a saved macro."),
+                                         QStringLiteral("TITLE"));
+    const QCommandLineOption startDecoration(
+        QStringLiteral("start-decoration"),
+        QStringLiteral("Start the program with the decoration."));
+    const QCommandLineOption undoStartDecoration(
+        QStringLiteral("undo-start-decoration"),
+        QStringLiteral("Start the program as before --start-decoration."));
     parser.addOptions({help, version, programDir, encoding, macroEncoding, listMacros, apply,
-                       format, bbcodeSize, checkContrast, pageColor, text});
+                       format, bbcodeSize, checkContrast, pageColor, text, saveMacro, description,
+                       saveText, renameMacro, newTitle, removeMacro, startDecoration,
+                       undoStartDecoration});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {
@@ -162,6 +187,34 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     if (options.text && (options.listMacros || actions == 0) && parsed.ok()) {
         parsed.error = QStringLiteral("--text is for --apply or MACRO");
     }
+    if (parser.isSet(saveMacro)) options.saveTitle = parser.value(saveMacro);
+    if (parser.isSet(description)) options.description = parser.value(description);
+    options.saveText = parser.isSet(saveText);
+    if (parser.isSet(renameMacro)) options.renameTitle = parser.value(renameMacro);
+    if (parser.isSet(newTitle)) options.newTitle = parser.value(newTitle);
+    if (parser.isSet(removeMacro)) options.removeTitle = parser.value(removeMacro);
+    options.makeStartDecoration = parser.isSet(startDecoration);
+    options.undoStartDecoration = parser.isSet(undoStartDecoration);
+    const int ownMacroActions =
+        int{options.saveTitle.has_value()} + int{options.renameTitle.has_value()} +
+        int{options.removeTitle.has_value()} + int{options.makeStartDecoration} +
+        int{options.undoStartDecoration};
+    if (!parsed.ok()) return parsed;
+    if (ownMacroActions > 1 || (ownMacroActions == 1 && options.listMacros)) {
+        parsed.error = QStringLiteral(
+            "give only one of --save-macro, --rename-macro, --remove-macro, --start-decoration, "
+            "--undo-start-decoration and --list-macros");
+    } else if (options.renameTitle.has_value() != options.newTitle.has_value()) {
+        parsed.error = QStringLiteral("--rename-macro and --new-title go together");
+    } else if (options.description && !options.saveTitle && !options.renameTitle) {
+        parsed.error = QStringLiteral("--description is for --save-macro or --rename-macro");
+    } else if (options.saveText && !options.saveTitle) {
+        parsed.error = QStringLiteral("--save-text is for --save-macro");
+    } else if ((options.renameTitle || options.removeTitle || options.undoStartDecoration) &&
+               actions > 0) {
+        parsed.error = QStringLiteral(
+            "--rename-macro, --remove-macro and --undo-start-decoration take no macro to run");
+    }
     return parsed;
 }
 
@@ -176,6 +229,14 @@ QString UsageText() {
         "                      [--check-contrast [--page-color RRGGBB]] [--text LINE]\n"
         "                      --apply TITLE\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932] --list-macros\n"
+        "       glimtex-render [OPTIONS] [--text LINE] [--apply TITLE | MACRO]\n"
+        "                      --save-macro TITLE [--description TEXT] [--save-text]\n"
+        "       glimtex-render [OPTIONS] [--text LINE] [--apply TITLE | MACRO]\n"
+        "                      --start-decoration\n"
+        "       glimtex-render [--program-dir DIR] --rename-macro TITLE --new-title NEW\n"
+        "                      [--description TEXT]\n"
+        "       glimtex-render [--program-dir DIR] --remove-macro TITLE\n"
+        "       glimtex-render [--program-dir DIR] --undo-start-decoration\n"
         "\n"
         "Runs Glimtex's start-up macro (Default in the program folder) without any window,\n"
         "then applies MACRO or the registered macro TITLE if one is given, and writes the\n"
@@ -254,6 +315,32 @@ QString UsageText() {
         "                          keep it: the macro's Set.MainString is passed over,\n"
         "                          so its decoration is applied to LINE, as the macro\n"
         "                          picker's \"対象の文字列はそのまま\" does.\n"
+        "\n"
+        "Your own decorations (instead of the HTML; one line on standard output says\n"
+        "what was done):\n"
+        "  --save-macro TITLE      save the decoration the run ends with as a macro of\n"
+        "                          your own, as \"マクロとして保存\" does: a new file in\n"
+        "                          Macro/ named after TITLE, registered in\n"
+        "                          Include/UserMacros, which Default includes (the line\n"
+        "                          #INCLUDE \"UserMacros\" is added to Default once).\n"
+        "                          A title already registered is refused. Characters a\n"
+        "                          macro cannot carry (outside cp932, '\"', tabs, a\n"
+        "                          run of spaces) are named on standard error and left\n"
+        "                          out.\n"
+        "  --description TEXT      the description the picker shows for it.\n"
+        "  --save-text             save the line in the text box too.\n"
+        "  --rename-macro TITLE    give a macro you saved the title --new-title NEW\n"
+        "                          (and --description TEXT); the bundled macros cannot\n"
+        "                          be renamed.\n"
+        "  --remove-macro TITLE    take a macro you saved out of the list and delete\n"
+        "                          its file; the bundled macros cannot be removed.\n"
+        "  --start-decoration      make the decoration and the line the run ends with\n"
+        "                          the ones the program starts with: a marked block at\n"
+        "                          the end of Default, written again in its place.\n"
+        "  --undo-start-decoration take that block out of Default again.\n"
+        "Default keeps every byte you wrote; a Default that is a link, not a plain file\n"
+        "or unreadable is never written (a file error).\n"
+        "\n"
         "  -h, --help              show this text and exit.\n"
         "  --version               show the version and exit.\n"
         "\n"

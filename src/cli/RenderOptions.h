@@ -30,6 +30,17 @@ struct RenderOptions {
     // this page colour.
     bool checkContrast = false;
     ColorTriple pageColor{255, 255, 255};
+    // The user's own macros, instead of the HTML: save the decoration the run ends
+    // with under this title (the line too with saveText), rename or remove a saved
+    // macro, make the decoration the one the program starts with, or undo that.
+    std::optional<QString> saveTitle;
+    std::optional<QString> description;
+    bool saveText = false;
+    std::optional<QString> renameTitle;
+    std::optional<QString> newTitle;
+    std::optional<QString> removeTitle;
+    bool makeStartDecoration = false;
+    bool undoStartDecoration = false;
     bool help = false;
     bool version = false;  // print the program's name and version instead
 };

@@ -11,6 +11,7 @@
 #include "cli/MacroSource.h"
 #include "cli/RegisteredMacroCommands.h"
 #include "cli/RenderOptions.h"
+#include "cli/UserMacroCommands.h"
 #include "engine/Engine.h"
 #include "engine/MacroRunLock.h"
 #include "engine/ProgramFolderChoice.h"
@@ -122,6 +123,11 @@ int Render(const RenderOptions& options) {
         if (!ApplyRegisteredMacro(engine, picked.file)) {
             return Fail(QStringLiteral("cannot apply macro file: Macro/") + picked.file, encoding);
         }
+    }
+    if (AsksForUserMacroCommand(options)) {
+        const UserMacroResult result = RunUserMacroCommand(engine, options);
+        if (!result.error.isEmpty()) return Fail(result.error, encoding);
+        return WriteLine(stdout, result.done, encoding) ? kExitDone : kExitUsageOrFile;
     }
     const OutputBytes& bytes = collected.Bytes();
     if (std::fwrite(bytes.Data(), 1, bytes.Size(), stdout) != bytes.Size() ||

@@ -101,6 +101,9 @@ QString SavedMacroText(const QString& title, const QString& description,
     QString text = QStringLiteral("#HEAD ") + Quoted(title) + u',' + Quoted(description) + end;
     text += QStringLiteral("// Glimtex の「マクロとして保存」で書いた装飾です。") + end;
     for (const QString& line : statements) text += line + end;
+    // Applied from the picker, a saved decoration makes its fragment at once, as the
+    // bundled macros do.
+    text += QStringLiteral("Object.CreateData") + end;
     return text;
 }
 

@@ -36,7 +36,7 @@ class DecorationMacro {
 };
 
 // The text of a macro file: its #HEAD line with the title and the description, a
-// comment, then the statements, each line ended by CR LF.
+// comment, the statements and Object.CreateData, each line ended by CR LF.
 QString SavedMacroText(const QString& title, const QString& description,
                        const QStringList& statements);
 

@@ -122,6 +122,42 @@ TEST_F(RegisteredMacroRender, TextIsDecoratedByTheAppliedMacroAndKept) {
     EXPECT_EQ(Render({QStringLiteral("--text"), QStringLiteral("x")}).exitCode, 2);
 }
 
+TEST_F(RegisteredMacroRender, OwnMacrosAreSavedAppliedRenamedRemovedAndStartedWith) {
+    const QString title = QStringLiteral("私の虹");
+    Outcome r = Render({QStringLiteral("--apply"), kSampleTitle, QStringLiteral("--text"),
+                        QStringLiteral("夏"), QStringLiteral("--save-macro"), title});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("saved: Macro/私の虹\n"));
+    const QString bundled = Render({QStringLiteral("--apply"), kSampleTitle, QStringLiteral("--text"),
+                                    QStringLiteral("秋")})
+                                .out;
+    r = Render({QStringLiteral("--apply"), title, QStringLiteral("--text"), QStringLiteral("秋")});
+    EXPECT_EQ(r.out, bundled);
+    EXPECT_EQ(Render({QStringLiteral("--save-macro"), kSampleTitle}).exitCode, 2);
+    EXPECT_EQ(Render({QStringLiteral("--remove-macro"), kSampleTitle}).exitCode, 2);
+
+    r = Render({QStringLiteral("--rename-macro"), title, QStringLiteral("--new-title"),
+                QStringLiteral("改名")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(Render({QStringLiteral("--list-macros")}).out.contains(QStringLiteral("\n改名\t")));
+
+    // The start decoration: the start-up writes no HTML, so the line shows in a run of
+    // a macro that only generates.
+    const QString create = program_.filePath(QStringLiteral("create"));
+    ASSERT_TRUE(TextFile::WriteLines(create, {QStringLiteral("Object.CreateData")}));
+    const QByteArray before = TextFile::ReadBytes(program_.filePath(QStringLiteral("Default"))).value();
+    r = Render({QStringLiteral("--apply"), QStringLiteral("改名"), QStringLiteral("--text"),
+                QStringLiteral("冬"), QStringLiteral("--start-decoration")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(Render({create}).out.contains(QStringLiteral("冬")));
+    EXPECT_EQ(Render({QStringLiteral("--undo-start-decoration")}).exitCode, 0);
+    EXPECT_EQ(TextFile::ReadBytes(program_.filePath(QStringLiteral("Default"))).value(), before);
+    EXPECT_EQ(Render({QStringLiteral("--undo-start-decoration")}).exitCode, 2);
+
+    EXPECT_EQ(Render({QStringLiteral("--remove-macro"), QStringLiteral("改名")}).exitCode, 0);
+    EXPECT_FALSE(Render({QStringLiteral("--list-macros")}).out.contains(QStringLiteral("改名")));
+}
+
 TEST_F(RegisteredMacroRender, ApplyTogetherWithAMacroIsAUsageError) {
     const Outcome r = Render({QStringLiteral("--apply"), kSampleTitle,
                               program_.filePath(QStringLiteral("Macro/Rainbow"))});
