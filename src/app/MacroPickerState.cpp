@@ -49,13 +49,13 @@ bool MacroPickerState::PickedIsOwn() const {
 void MacroPickerState::RenamePicked() {
     UserMacros macros(program_.Folder(), InstalledDefaultPath());
     if (!PickedIsOwn()) {
-        program_.UserFeedback().ShowNotice(kNoticeTitle, macros.Notice(UserMacros::Outcome::NotOwn));
+        program_.UserFeedback().ShowNotice(kNoticeTitle,
+                                           macros.Notice(UserMacros::Outcome::NotOwn));
         return;
     }
     const auto picked = FindRegisteredMacro(ReadRegisteredMacros(program_.Folder()), combo_.text);
     if (!picked) return;
-    program_.Show<SaveMacroState>().StartRenaming(picked->file, picked->title,
-                                                  picked->description);
+    program_.Show<SaveMacroState>().StartRenaming(picked->file, picked->title, picked->description);
 }
 
 void MacroPickerState::RemovePicked() {

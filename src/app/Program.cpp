@@ -5,11 +5,11 @@
 #include "app/ConfirmationBoardState.h"
 #include "app/GradientDetailsState.h"
 #include "app/MacroPickerState.h"
-#include "app/SaveMacroState.h"
 #include "app/MainWindowState.h"
 #include "app/OutputWindowState.h"
 #include "app/PageColorChoice.h"
 #include "app/PreviewState.h"
+#include "app/SaveMacroState.h"
 
 namespace glimtex {
 

@@ -105,10 +105,10 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     const QCommandLineOption undoStartDecoration(
         QStringLiteral("undo-start-decoration"),
         QStringLiteral("Start the program as before --start-decoration."));
-    parser.addOptions({help, version, programDir, encoding, macroEncoding, listMacros, apply,
-                       format, bbcodeSize, checkContrast, pageColor, text, saveMacro, description,
-                       saveText, renameMacro, newTitle, removeMacro, startDecoration,
-                       undoStartDecoration});
+    parser.addOptions({help,        version,  programDir,  encoding,        macroEncoding,
+                       listMacros,  apply,    format,      bbcodeSize,      checkContrast,
+                       pageColor,   text,     saveMacro,   description,     saveText,
+                       renameMacro, newTitle, removeMacro, startDecoration, undoStartDecoration});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {
@@ -195,10 +195,10 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     if (parser.isSet(removeMacro)) options.removeTitle = parser.value(removeMacro);
     options.makeStartDecoration = parser.isSet(startDecoration);
     options.undoStartDecoration = parser.isSet(undoStartDecoration);
-    const int ownMacroActions =
-        int{options.saveTitle.has_value()} + int{options.renameTitle.has_value()} +
-        int{options.removeTitle.has_value()} + int{options.makeStartDecoration} +
-        int{options.undoStartDecoration};
+    const int ownMacroActions = int{options.saveTitle.has_value()} +
+                                int{options.renameTitle.has_value()} +
+                                int{options.removeTitle.has_value()} +
+                                int{options.makeStartDecoration} + int{options.undoStartDecoration};
     if (!parsed.ok()) return parsed;
     if (ownMacroActions > 1 || (ownMacroActions == 1 && options.listMacros)) {
         parsed.error = QStringLiteral(

@@ -79,8 +79,9 @@ UserMacroResult RunUserMacroCommand(Engine& engine, const RenderOptions& options
         outcome = start.Undo();
     }
     if (outcome == StartDecoration::Outcome::Done) {
-        return {options.makeStartDecoration ? QStringLiteral("start decoration written to Default")
-                                            : QStringLiteral("start decoration taken out of Default"),
+        return {options.makeStartDecoration
+                    ? QStringLiteral("start decoration written to Default")
+                    : QStringLiteral("start decoration taken out of Default"),
                 {}};
     }
     return {{}, start.Notice(outcome)};

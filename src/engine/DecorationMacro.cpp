@@ -15,8 +15,7 @@ QString Numbers(const ColorTriple& rgb) {
 
 }  // namespace
 
-DecorationMacro::DecorationMacro(const FormInputs& inputs, FragmentFormat format,
-                                 BbcodeSizes sizes)
+DecorationMacro::DecorationMacro(const FormInputs& inputs, FragmentFormat format, BbcodeSizes sizes)
     : inputs_(inputs), format_(format), sizes_(sizes) {}
 
 QString DecorationMacro::Uncarried() const {

@@ -38,7 +38,8 @@ QString StartDecoration::Notice(Outcome outcome) const {
         case Outcome::NothingToUndo:
             return QStringLiteral("起動時の装飾は設定されていません");
         case Outcome::Busy:
-            return QStringLiteral("ほかの Glimtex がマクロを実行中です。しばらくしてからもう一度どうぞ");
+            return QStringLiteral(
+                "ほかの Glimtex がマクロを実行中です。しばらくしてからもう一度どうぞ");
         case Outcome::DefaultRefused:
             return default_.Notice(problem_);
     }

@@ -97,7 +97,8 @@ QByteArray UserDefault::EndedBytes() const {
 
 void UserDefault::AddInclude(const QString& name) {
     bytes_ = EndedBytes() +
-             TextFile::Encode(QStringLiteral("#INCLUDE \"%1\"  // Glimtex: 保存した装飾の登録").arg(name)) +
+             TextFile::Encode(
+                 QStringLiteral("#INCLUDE \"%1\"  // Glimtex: 保存した装飾の登録").arg(name)) +
              kLineEnd;
 }
 
@@ -125,7 +126,8 @@ UserDefault::Problem UserDefault::SetBlock(const QStringList& lines) {
     if (span.begin >= 0 && span.end < 0) return Problem::BlockBroken;
     const bool addsLineEnd = span.begin < 0 && !bytes_.isEmpty() && !EndsWithLineEnd(bytes_);
     QString block =
-        (addsLineEnd || span.addedLineEnd ? kBlockBeginAfterAddedLineEnd : kBlockBegin) + QStringLiteral("\r\n");
+        (addsLineEnd || span.addedLineEnd ? kBlockBeginAfterAddedLineEnd : kBlockBegin) +
+        QStringLiteral("\r\n");
     for (const QString& line : lines) block += line + QStringLiteral("\r\n");
     block += kBlockEnd + QStringLiteral("\r\n");
     const QByteArray encoded = TextFile::Encode(block);
@@ -167,8 +169,9 @@ QString UserDefault::Notice(Problem problem) const {
         case Problem::None:
             break;
         case Problem::Link:
-            return QStringLiteral("Default がリンクになっているため、書き換えませんでした。"
-                                  "リンクではない普通のファイルにしてください：") +
+            return QStringLiteral(
+                       "Default がリンクになっているため、書き換えませんでした。"
+                       "リンクではない普通のファイルにしてください：") +
                    path;
         case Problem::NotPlain:
             return QStringLiteral("Default が普通のファイルではないため、書き換えませんでした：") +
@@ -176,8 +179,9 @@ QString UserDefault::Notice(Problem problem) const {
         case Problem::Unreadable:
             return QStringLiteral("Default を読めないため、書き換えませんでした：") + path;
         case Problem::Installed:
-            return QStringLiteral("インストールされた Default は書き換えません。"
-                                  "自分のフォルダーの Default で使ってください：") +
+            return QStringLiteral(
+                       "インストールされた Default は書き換えません。"
+                       "自分のフォルダーの Default で使ってください：") +
                    path;
         case Problem::BlockBroken:
             return QStringLiteral("Default の起動時の装飾に、終わりの印「") + kBlockEnd +

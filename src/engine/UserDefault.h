@@ -17,11 +17,11 @@ class UserDefault {
   public:
     enum class Problem {
         None,
-        Link,          // a symbolic link, or a file with another name
-        NotPlain,      // a folder, device or the like
-        Unreadable,    // cannot be read, or larger than any macro is read
-        Installed,     // the Default installed with the program
-        BlockBroken,   // the block's first marker line without its last
+        Link,         // a symbolic link, or a file with another name
+        NotPlain,     // a folder, device or the like
+        Unreadable,   // cannot be read, or larger than any macro is read
+        Installed,    // the Default installed with the program
+        BlockBroken,  // the block's first marker line without its last
         WriteFailed,
     };
 

@@ -222,10 +222,12 @@ QString UserMacros::Notice(Outcome outcome) const {
         case Outcome::DefaultRefused:
             return default_.Notice(defaultProblem_);
         case Outcome::RegistryUnsafe:
-            return QStringLiteral("登録ファイルが普通のファイルではないため、書き換えませんでした：") +
+            return QStringLiteral(
+                       "登録ファイルが普通のファイルではないため、書き換えませんでした：") +
                    QDir::toNativeSeparators(RegistryPath());
         case Outcome::Busy:
-            return QStringLiteral("ほかの Glimtex がマクロを実行中です。しばらくしてからもう一度どうぞ");
+            return QStringLiteral(
+                "ほかの Glimtex がマクロを実行中です。しばらくしてからもう一度どうぞ");
         case Outcome::Failed:
             return QStringLiteral("マクロのファイルを書き込めませんでした：") +
                    QDir::toNativeSeparators(folder_.MacroFile(QString()));

@@ -21,14 +21,14 @@ class UserMacros {
     enum class Outcome {
         Done,
         TitleEmpty,
-        TitleUncarried,      // the title holds a character a macro cannot carry
+        TitleUncarried,  // the title holds a character a macro cannot carry
         DescriptionUncarried,
-        TitleTaken,          // another registered macro has the title
-        NotOwn,              // not a macro the user saved
-        DefaultRefused,      // Default cannot be written: see DefaultNotice()
-        RegistryUnsafe,      // the registry is a link or not a plain file
-        Busy,                // another run kept the program folder
-        Failed,              // a file could not be written
+        TitleTaken,      // another registered macro has the title
+        NotOwn,          // not a macro the user saved
+        DefaultRefused,  // Default cannot be written: see DefaultNotice()
+        RegistryUnsafe,  // the registry is a link or not a plain file
+        Busy,            // another run kept the program folder
+        Failed,          // a file could not be written
     };
 
     // installedDefault: the Default installed with the program, never written.

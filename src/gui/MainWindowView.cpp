@@ -321,9 +321,9 @@ void MainWindowView::BuildMenus() {
     undoAction_->setShortcutContext(Qt::WindowShortcut);
     undoAction_->setToolTip(QStringLiteral("新規作成で消した文字列と装飾を元に戻します"));
     file->addSeparator();
-    addItem(file, QStringLiteral("SaveMacro_File"), QStringLiteral("マクロとして保存…"),
-            [this] { state_.SaveAsMacro(); })
-        ->setToolTip(QStringLiteral("いまの装飾を「マクロ入力」から使えるマクロにします"));
+    addItem(file, QStringLiteral("SaveMacro_File"), QStringLiteral("マクロとして保存…"), [this] {
+        state_.SaveAsMacro();
+    })->setToolTip(QStringLiteral("いまの装飾を「マクロ入力」から使えるマクロにします"));
     addItem(file, QStringLiteral("StartDecoration_File"), QStringLiteral("起動時の装飾にする"),
             [this] { state_.MakeStartDecoration(); })
         ->setToolTip(QStringLiteral("次の起動から、いまの文字列と装飾で始まります"));

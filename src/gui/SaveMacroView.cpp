@@ -15,8 +15,7 @@
 namespace glimtex::gui {
 
 SaveMacroView::SaveMacroView(SaveMacroState& state, QWidget* parent)
-    : StateDialog(state, kToolWindowFlags, parent),
-      state_(&state) {
+    : StateDialog(state, kToolWindowFlags, parent), state_(&state) {
     OnAccept([this] { state_->Confirm(); });
     OnReject([this] { state_->Cancel(); });
     SetUpFixedWindow(*this, QStringLiteral("SaveMacroForm"), SaveMacroText::kCaption, 5400, 2760);

@@ -11,13 +11,13 @@
 #include "app/ConfirmationBoardState.h"
 #include "app/GradientDetailsState.h"
 #include "app/MacroPickerState.h"
-#include "app/SaveMacroState.h"
 #include "app/MainWindowPlace.h"
 #include "app/MainWindowState.h"
 #include "app/OutputWindowState.h"
 #include "app/PageColorChoice.h"
 #include "app/PreviewState.h"
 #include "app/Program.h"
+#include "app/SaveMacroState.h"
 #include "gui/BoardView.h"
 #include "gui/MainWindowView.h"
 #include "gui/OutputView.h"
@@ -101,7 +101,8 @@ void Views::ShowWindow(WindowKind kind) {
             break;
         }
         case WindowKind::SaveMacro:
-            Show(saveMacro_, [this] { return new SaveMacroView(*program_.Find<SaveMacroState>()); });
+            Show(saveMacro_,
+                 [this] { return new SaveMacroView(*program_.Find<SaveMacroState>()); });
             break;
     }
 }

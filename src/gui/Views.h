@@ -10,11 +10,11 @@
 #include "gui/ColorMixerView.h"
 #include "gui/ColorPaletteView.h"
 #include "gui/GradientDetailsView.h"
-#include "gui/SaveMacroView.h"
 #include "gui/MacroPickerView.h"
 #include "gui/MainWindowView.h"
 #include "gui/OutputView.h"
 #include "gui/PreviewView.h"
+#include "gui/SaveMacroView.h"
 
 namespace glimtex {
 class Program;

@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "app/InterpreterFixture.h"
 #include "app/Program.h"
 #include "engine/DecorationMacro.h"
 #include "engine/Startup.h"
 #include "macro/QuotedValue.h"
 #include "macro/TextFile.h"
 #include "support/GoldenCases.h"
-#include "app/InterpreterFixture.h"
 #include "support/RecordingFeedback.h"
 
 namespace glimtex::testing {
@@ -83,8 +83,8 @@ TEST(SavedDecoration, GoldenMacrosAreWrittenAndGiveTheSameFragmentAgain) {
 // macro or in HTML: "//" of comments, "_" of definitions, "#" of directives, "=" and
 // "," of statements, "&<>'" of HTML, a single space, half-width katakana, kanji and
 // the NEC and IBM extensions of code page 932.
-const QString kCarried = QStringLiteral(
-    "aZ09 /_#=,.&<>'%;:?!~\\{}[]()*+-|@$^`ｱﾞ漢字かなカナ①Ⅹ髙﨑￢∵");
+const QString kCarried =
+    QStringLiteral("aZ09 /_#=,.&<>'%;:?!~\\{}[]()*+-|@$^`ｱﾞ漢字かなカナ①Ⅹ髙﨑￢∵");
 
 QString RandomText(std::mt19937& random, int maxLength) {
     std::uniform_int_distribution<int> length(0, maxLength);
@@ -132,8 +132,8 @@ void MakeRandomDecoration(DecorationForm& form, Engine& engine, std::mt19937& ra
     form.ApplyBackgroundStyle();
     if (chance(50)) form.StoreColor(kBackColorSlot, RandomColor(random));
     if (chance(50)) {
-        form.SetBackgroundPictureText(Pick(random, QStringList{"bg.png", "https://a.example/", ""}) +
-                                      RandomText(random, 10));
+        form.SetBackgroundPictureText(
+            Pick(random, QStringList{"bg.png", "https://a.example/", ""}) + RandomText(random, 10));
     }
     form.SetLinkStyleText(Pick(random, StyleNames::LinkList()));
     form.ApplyLinkStyle();

@@ -17,8 +17,9 @@ namespace {
 
 // Default as a user may have left it: a comment in code page 932, a byte that is no
 // character, LF and lone CR line ends, and no line end after the last line.
-const QByteArray kOddDefault = QByteArrayLiteral("// \x8e\xa9\x95\xaa\r\nAdd.FontData = \"Arial\"\n"
-                                                 "\xff\xfe\rSet.MainString = \"x\"");
+const QByteArray kOddDefault = QByteArrayLiteral(
+    "// \x8e\xa9\x95\xaa\r\nAdd.FontData = \"Arial\"\n"
+    "\xff\xfe\rSet.MainString = \"x\"");
 
 class UserMacrosTest : public ::testing::Test {
   protected:
@@ -49,8 +50,9 @@ class UserMacrosTest : public ::testing::Test {
         return Titles();
     }
     UserMacros::Outcome Save(const QString& title) {
-        return macros_.Save(title, QStringLiteral("説明, コンマも"),
-                            QStringLiteral("#HEAD \"%1\",\"説明\"\r\nSelect.SpGroup = 0\r\n").arg(title));
+        return macros_.Save(
+            title, QStringLiteral("説明, コンマも"),
+            QStringLiteral("#HEAD \"%1\",\"説明\"\r\nSelect.SpGroup = 0\r\n").arg(title));
     }
 
     struct Fresh {
@@ -75,7 +77,8 @@ TEST_F(UserMacrosTest, ASavedMacroIsListedAtOnceAndAfterEveryStartAndDefaultKeep
     EXPECT_TRUE(after.startsWith(kOddDefault + "\r\n#INCLUDE \"UserMacros\""));
     ASSERT_EQ(Save(QStringLiteral("二つ目")), UserMacros::Outcome::Done);
     EXPECT_EQ(DefaultBytes(), after);  // included once
-    EXPECT_EQ(TitlesAfterRestart(), (QStringList{QStringLiteral("私の見出し"), QStringLiteral("二つ目")}));
+    EXPECT_EQ(TitlesAfterRestart(),
+              (QStringList{QStringLiteral("私の見出し"), QStringLiteral("二つ目")}));
 }
 
 TEST_F(UserMacrosTest, ATakenTitleOrOneWithACommaIsRefusedAndNothingIsWritten) {
@@ -84,7 +87,8 @@ TEST_F(UserMacrosTest, ATakenTitleOrOneWithACommaIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(Save(QStringLiteral("見出し")), UserMacros::Outcome::TitleTaken);
     EXPECT_EQ(Save(QStringLiteral("a,b")), UserMacros::Outcome::TitleUncarried);
     EXPECT_EQ(Save(QStringLiteral("  ")), UserMacros::Outcome::TitleEmpty);
-    EXPECT_EQ(macros_.Notice(UserMacros::Outcome::TitleEmpty), QStringLiteral("題名を入れてください"));
+    EXPECT_EQ(macros_.Notice(UserMacros::Outcome::TitleEmpty),
+              QStringLiteral("題名を入れてください"));
     EXPECT_EQ(Titles().size(), 1);
     EXPECT_EQ(QDir(PathOf(QStringLiteral("Macro"))).count(), 3u);  // ".", ".." and one
     EXPECT_EQ(DefaultBytes(), defaultBytes);
@@ -107,7 +111,8 @@ TEST_F(UserMacrosTest, OwnMacrosAreRenamedAndRemovedButBundledOnesAreNot) {
                          {QStringLiteral("\"Rainbow\",\"虹色\",\"付属\"")});
     ASSERT_EQ(Save(QStringLiteral("古い名前")), UserMacros::Outcome::Done);
     const QString file = macros_.SavedFile();
-    EXPECT_EQ(macros_.Rename(file, QStringLiteral("虹色"), QString()), UserMacros::Outcome::TitleTaken);
+    EXPECT_EQ(macros_.Rename(file, QStringLiteral("虹色"), QString()),
+              UserMacros::Outcome::TitleTaken);
     ASSERT_EQ(macros_.Rename(file, QStringLiteral("新しい名前"), QStringLiteral("新しい説明")),
               UserMacros::Outcome::Done);
     EXPECT_EQ(Titles(), (QStringList{QStringLiteral("虹色"), QStringLiteral("新しい名前")}));
@@ -131,7 +136,8 @@ TEST_F(UserMacrosTest, ALinkedOrUnreadableDefaultIsRefusedAndLeftAlone) {
     ASSERT_TRUE(QFile::rename(PathOf(QStringLiteral("Default")), target));
     ASSERT_TRUE(QFile::link(target, PathOf(QStringLiteral("Default"))));
     EXPECT_EQ(Save(QStringLiteral("t")), UserMacros::Outcome::DefaultRefused);
-    EXPECT_TRUE(macros_.Notice(UserMacros::Outcome::DefaultRefused).contains(QStringLiteral("リンク")));
+    EXPECT_TRUE(
+        macros_.Notice(UserMacros::Outcome::DefaultRefused).contains(QStringLiteral("リンク")));
     StartDecoration start(folder_, QString());
     EXPECT_EQ(start.Make({QStringLiteral("Select.SpGroup = 0")}),
               StartDecoration::Outcome::DefaultRefused);
@@ -152,16 +158,18 @@ TEST_F(UserMacrosTest, ALinkedOrUnreadableDefaultIsRefusedAndLeftAlone) {
 
 // The start decoration's block, made twice and undone, over Defaults of every shape.
 TEST_F(UserMacrosTest, TheStartBlockIsReplacedInPlaceAndUndoneToTheByte) {
-    const QList<QByteArray> defaults{kOddDefault, "", "Select.SpGroup = 1\r\n", "a\nb\n", "a\rb\r",
-                                     "\xe9\x9b\xbb"};
+    const QList<QByteArray> defaults{kOddDefault, "",       "Select.SpGroup = 1\r\n",
+                                     "a\nb\n",    "a\rb\r", "\xe9\x9b\xbb"};
     for (const QByteArray& bytes : defaults) {
         SCOPED_TRACE(bytes.toHex().toStdString());
         WriteDefault(bytes);
         StartDecoration start(folder_, QString());
         EXPECT_FALSE(start.Made());
-        ASSERT_EQ(start.Make({QStringLiteral("Set.MainString = \"一\"")}), StartDecoration::Outcome::Done);
+        ASSERT_EQ(start.Make({QStringLiteral("Set.MainString = \"一\"")}),
+                  StartDecoration::Outcome::Done);
         EXPECT_TRUE(DefaultBytes().startsWith(bytes));
-        ASSERT_EQ(start.Make({QStringLiteral("Set.MainString = \"二\"")}), StartDecoration::Outcome::Done);
+        ASSERT_EQ(start.Make({QStringLiteral("Set.MainString = \"二\"")}),
+                  StartDecoration::Outcome::Done);
         const QString text = TextFile::Decode(DefaultBytes());
         EXPECT_EQ(text.count(UserDefault::kBlockEnd), 1);
         EXPECT_FALSE(text.contains(QStringLiteral("\"一\"")));
@@ -173,17 +181,20 @@ TEST_F(UserMacrosTest, TheStartBlockIsReplacedInPlaceAndUndoneToTheByte) {
     // A missing Default is made with the block alone.
     QFile::remove(PathOf(QStringLiteral("Default")));
     StartDecoration start(folder_, QString());
-    ASSERT_EQ(start.Make({QStringLiteral("Set.MainString = \"三\"")}), StartDecoration::Outcome::Done);
+    ASSERT_EQ(start.Make({QStringLiteral("Set.MainString = \"三\"")}),
+              StartDecoration::Outcome::Done);
     EXPECT_TRUE(TextFile::Decode(DefaultBytes()).startsWith(UserDefault::kBlockBegin));
 }
 
 TEST_F(UserMacrosTest, ABlockThatLostItsEndMarkerIsNotTouched) {
-    const QByteArray broken = TextFile::Encode(UserDefault::kBlockBegin + QStringLiteral("\r\nX\r\n"));
+    const QByteArray broken =
+        TextFile::Encode(UserDefault::kBlockBegin + QStringLiteral("\r\nX\r\n"));
     WriteDefault(broken);
     StartDecoration start(folder_, QString());
     EXPECT_EQ(start.Make({}), StartDecoration::Outcome::DefaultRefused);
     EXPECT_EQ(start.Undo(), StartDecoration::Outcome::DefaultRefused);
-    EXPECT_TRUE(start.Notice(StartDecoration::Outcome::DefaultRefused).contains(UserDefault::kBlockEnd));
+    EXPECT_TRUE(
+        start.Notice(StartDecoration::Outcome::DefaultRefused).contains(UserDefault::kBlockEnd));
     EXPECT_EQ(DefaultBytes(), broken);
 }
 

@@ -128,8 +128,8 @@ TEST_F(RegisteredMacroRender, OwnMacrosAreSavedAppliedRenamedRemovedAndStartedWi
                         QStringLiteral("夏"), QStringLiteral("--save-macro"), title});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("saved: Macro/私の虹\n"));
-    const QString bundled = Render({QStringLiteral("--apply"), kSampleTitle, QStringLiteral("--text"),
-                                    QStringLiteral("秋")})
+    const QString bundled = Render({QStringLiteral("--apply"), kSampleTitle,
+                                    QStringLiteral("--text"), QStringLiteral("秋")})
                                 .out;
     r = Render({QStringLiteral("--apply"), title, QStringLiteral("--text"), QStringLiteral("秋")});
     EXPECT_EQ(r.out, bundled);
@@ -145,7 +145,8 @@ TEST_F(RegisteredMacroRender, OwnMacrosAreSavedAppliedRenamedRemovedAndStartedWi
     // a macro that only generates.
     const QString create = program_.filePath(QStringLiteral("create"));
     ASSERT_TRUE(TextFile::WriteLines(create, {QStringLiteral("Object.CreateData")}));
-    const QByteArray before = TextFile::ReadBytes(program_.filePath(QStringLiteral("Default"))).value();
+    const QByteArray before =
+        TextFile::ReadBytes(program_.filePath(QStringLiteral("Default"))).value();
     r = Render({QStringLiteral("--apply"), QStringLiteral("改名"), QStringLiteral("--text"),
                 QStringLiteral("冬"), QStringLiteral("--start-decoration")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();

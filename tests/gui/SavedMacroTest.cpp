@@ -61,20 +61,23 @@ TEST_F(SavedMacroTest, SavedFoundAfterARestartAppliedToAnotherLineRenamedAndRemo
     auto* linkStyle = Find<QComboBox>(*main, "LinkStyleCombo");
     ShowControl(*main, linkStyle);
     Pick(linkStyle, QStringLiteral("リンク設定"));
-    QTest::keyClicks(Find<QLineEdit>(*main, "LinkDataEdit"), QStringLiteral("https://example.org/a//b"));
+    QTest::keyClicks(Find<QLineEdit>(*main, "LinkDataEdit"),
+                     QStringLiteral("https://example.org/a//b"));
 
     Find<QAction>(*main, "SaveMacro_File")->trigger();
     gui::SaveMacroView* save = views->SaveMacro();
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->windowTitle(), QStringLiteral("マクロとして保存"));
     EXPECT_FALSE(Find<QCheckBox>(*save, "SaveLine_Check")->isChecked());
-    TypeThroughInputMethod(Find<QLineEdit>(*save, "MacroTitleEdit"), QStringLiteral("太字のリンク"));
+    TypeThroughInputMethod(Find<QLineEdit>(*save, "MacroTitleEdit"),
+                           QStringLiteral("太字のリンク"));
     TypeThroughInputMethod(Find<QPlainTextEdit>(*save, "MacroDescriptionEdit"),
                            QStringLiteral("説明文"));
     boxes.Answer(QStringLiteral("OK"));
     QTest::keyClick(Find<QLineEdit>(*save, "MacroTitleEdit"), Qt::Key_Return);
     ASSERT_EQ(boxes.seen.size(), 1);
-    EXPECT_EQ(boxes.seen[0].text, QStringLiteral("「太字のリンク」を保存しました。「マクロ入力」から選べます"));
+    EXPECT_EQ(boxes.seen[0].text,
+              QStringLiteral("「太字のリンク」を保存しました。「マクロ入力」から選べます"));
     EXPECT_EQ(views->SaveMacro(), nullptr);
     TypeLine(*main, QStringLiteral("別の行"));
     const QString expected = Fragment();
@@ -127,7 +130,8 @@ TEST_F(SavedMacroTest, TheProgramStartsWithTheFavouriteUntilItIsUndone) {
     TypeLine(*main, QStringLiteral("いつもの見出し"));
     boxes.Answer(QStringLiteral("OK"));
     Find<QAction>(*main, "StartDecoration_File")->trigger();
-    EXPECT_EQ(boxes.seen.last().text, QStringLiteral("次の起動から、いまの文字列と装飾で始まります"));
+    EXPECT_EQ(boxes.seen.last().text,
+              QStringLiteral("次の起動から、いまの文字列と装飾で始まります"));
     Restart();
     main = &ShowMain();
     EXPECT_EQ(Find<QLineEdit>(*main, "EditBox")->text(), QStringLiteral("いつもの見出し"));
