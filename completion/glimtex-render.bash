@@ -1,6 +1,7 @@
 # Bash completion of glimtex-render: its options; the values of --format, --encoding,
-# --macro-encoding and --page-color (the two pages the preview offers by name);
-# folders for --program-dir; files for MACRO; and for --apply the
+# --macro-encoding, --scale, --page and --page-color (the two pages the preview offers
+# by name); folders for --program-dir; files for MACRO; pictures and folders for
+# --image; and for --apply, --rename-macro and --remove-macro the
 # titles of the registered macros, as glimtex-render --list-macros prints them for the
 # program folder typed so far. It needs nothing of the bash-completion package.
 
@@ -102,6 +103,22 @@ _glimtex_render() {
             mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'utf-8 cp932' -- "$cur")
             return
             ;;
+        --scale)
+            mapfile -t COMPREPLY < <(compgen -P "$prefix" -W '1 2' -- "$cur")
+            return
+            ;;
+        --page)
+            mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'transparent white' -- "$cur")
+            return
+            ;;
+        --image)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -X '!*.[pPsS][nNvV][gG]' -- \
+                "$(_glimtex_render_unquote "$cur")")
+            mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -d -- \
+                "$(_glimtex_render_unquote "$cur")")
+            return
+            ;;
         --page-color)
             # White and the dark page; any other six hex digits may be typed.
             mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'FFFFFF 202124' -- "$cur")
@@ -149,7 +166,8 @@ _glimtex_render() {
         mapfile -t COMPREPLY < <(compgen -W '--program-dir --encoding --format
             --bbcode-size --check-contrast --page-color --text --macro-encoding --list-macros
             --apply --save-macro --description --save-text --rename-macro --new-title
-            --remove-macro --start-decoration --undo-start-decoration --help -h --version' \
+            --remove-macro --start-decoration --undo-start-decoration --image --scale --page
+            --wrap-width --help -h --version' \
             -- "$cur")
         return
     fi

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Program.h"
+#include "app/SavePictureState.h"
 
 namespace glimtex {
 
@@ -63,6 +64,25 @@ void OutputWindowState::Copy() {
 
 void OutputWindowState::Cancel() {
     if (program_.Find<OutputWindowState>() == this) program_.Close<OutputWindowState>();
+}
+
+QString OutputWindowState::AltText() const { return PictureAltText(ShownFragments()); }
+
+void OutputWindowState::SavePicture() {
+    const QList<FragmentModel> fragments = ShownFragments();
+    program_.Show<SavePictureState>().Open(fragments);
+}
+
+void OutputWindowState::CopyPicture(const Picture& picture) {
+    Feedback& feedback = program_.UserFeedback();
+    if (!picture.ok()) {
+        feedback.ShowNotice(kNoticeTitle, picture.error);
+        return;
+    }
+    program_.SystemClipboard().SetPicture(picture.bytes, AltText());
+    if (const QString boxes = MissingGlyphsNote(picture); !boxes.isEmpty()) {
+        feedback.ShowNotice(kNoticeTitle, boxes);
+    }
 }
 
 }  // namespace glimtex

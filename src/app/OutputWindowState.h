@@ -8,6 +8,7 @@
 #include "app/OncePerTurn.h"
 #include "app/WindowKind.h"
 #include "html/FragmentModel.h"
+#include "html/PictureOptions.h"
 
 namespace glimtex {
 
@@ -55,6 +56,14 @@ class OutputWindowState : public QObject {
     // "クリップボード": asks, and on Yes puts the box's current text on the clipboard,
     // as source text and as HTML (BBCode as text only).
     void Copy();
+    // What a picture of the shown fragments says: the line, for a post's alt field.
+    QString AltText() const;
+    // "画像として保存…": opens "画像として保存" on the shown fragments.
+    void SavePicture();
+    // "画像をコピー" with the picture the view drew: puts it on the clipboard with its
+    // alternative text; a refusal, or characters drawn as boxes, are told.
+    void CopyPicture(const Picture& picture);
+
     // "キャンセル": closes the window.
     void Cancel();
 

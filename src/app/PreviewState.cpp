@@ -2,6 +2,7 @@
 
 #include "app/PageColorChoice.h"
 #include "app/Program.h"
+#include "app/SavePictureState.h"
 #include "html/ContrastCheck.h"
 
 namespace glimtex {
@@ -52,6 +53,15 @@ void PreviewState::Compute() {
 
 void PreviewState::Close() {
     if (program_.Find<PreviewState>() == this) program_.Close<PreviewState>();
+}
+
+void PreviewState::SavePicture() {
+    const PreviewContent& content = Content();
+    if (content.refused) {
+        program_.UserFeedback().ShowNotice(kNoticeTitle, content.reason);
+        return;
+    }
+    program_.Show<SavePictureState>().Open({content.model});
 }
 
 }  // namespace glimtex

@@ -47,6 +47,10 @@ class PreviewState : public QObject {
     // The page the fragment is drawn on, chosen with the list "ページの色".
     PageColorChoice& Page();
 
+    // "画像として保存…": opens "画像として保存" on the previewed fragment; nothing when
+    // the run would be refused.
+    void SavePicture();
+
     // The close box.
     void Close();
 

@@ -10,6 +10,7 @@
 #include "app/PageColorChoice.h"
 #include "app/PreviewState.h"
 #include "app/SaveMacroState.h"
+#include "app/SavePictureState.h"
 
 namespace glimtex {
 
@@ -116,5 +117,9 @@ template SaveMacroState& Program::Show<SaveMacroState>();
 template SaveMacroState& Program::Load<SaveMacroState>();
 template SaveMacroState* Program::Find<SaveMacroState>();
 template void Program::Close<SaveMacroState>();
+template SavePictureState& Program::Show<SavePictureState>();
+template SavePictureState& Program::Load<SavePictureState>();
+template SavePictureState* Program::Find<SavePictureState>();
+template void Program::Close<SavePictureState>();
 
 }  // namespace glimtex

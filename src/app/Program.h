@@ -18,6 +18,7 @@ class MacroPickerState;
 class PreviewState;
 class GradientDetailsState;
 class SaveMacroState;
+class SavePictureState;
 class PageColorChoice;
 
 // The running program: the engine and, over it, the window states. The main window
@@ -77,7 +78,8 @@ class Program : public QObject {
     std::tuple<std::unique_ptr<ConfirmationBoardState>, std::unique_ptr<OutputWindowState>,
                std::unique_ptr<ColorMixerState>, std::unique_ptr<ColorPaletteState>,
                std::unique_ptr<MacroPickerState>, std::unique_ptr<PreviewState>,
-               std::unique_ptr<GradientDetailsState>, std::unique_ptr<SaveMacroState>>
+               std::unique_ptr<GradientDetailsState>, std::unique_ptr<SaveMacroState>,
+               std::unique_ptr<SavePictureState>>
         windows_;
 };
 

@@ -11,7 +11,8 @@ enum class WindowKind {
     MacroPicker,
     Preview,
     GradientDetails,
-    SaveMacro
+    SaveMacro,
+    SavePicture
 };
 
 }  // namespace glimtex

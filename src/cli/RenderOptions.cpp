@@ -44,6 +44,58 @@ std::optional<BbcodeSizes> BbcodeSizesOption(const QString& typed) {
                                       {u"points", BbcodeSizes::Points}});
 }
 
+// --image and the options that shape the picture; the reason they cannot be used, or
+// nothing.
+QString ReadPictureOptions(const QCommandLineParser& parser, const QCommandLineOption& image,
+                           const QCommandLineOption& scale, const QCommandLineOption& page,
+                           const QCommandLineOption& wrapWidth, RenderOptions& options) {
+    PictureOptions& picture = options.picture;
+    const bool shaped = parser.isSet(scale) || parser.isSet(page) || parser.isSet(wrapWidth);
+    if (!parser.isSet(image)) {
+        return shaped ? QStringLiteral("--scale, --page and --wrap-width are for --image")
+                      : QString();
+    }
+    options.imagePath = parser.value(image);
+    if (options.imagePath.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        picture.kind = PictureKind::Png;
+    } else if (options.imagePath.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        picture.kind = PictureKind::Svg;
+    } else {
+        return QStringLiteral("--image needs a file name ending in .png or .svg");
+    }
+    if (parser.isSet(scale)) {
+        const QString typed = parser.value(scale);
+        if (typed != u"1" && typed != u"2") {
+            return QStringLiteral("unknown scale '%1' (use 1 or 2)").arg(typed);
+        }
+        picture.scale = typed.toInt();
+    }
+    if (parser.isSet(page)) {
+        const QString typed = parser.value(page);
+        if (typed.compare(u"transparent", Qt::CaseInsensitive) == 0) {
+            picture.page = PicturePage::Transparent;
+        } else if (typed.compare(u"white", Qt::CaseInsensitive) == 0) {
+            picture.page = PicturePage::Page;
+        } else if (const std::optional<ColorTriple> rgb = ColorFromHex(typed)) {
+            picture.page = PicturePage::Page;
+            picture.colors = PageColors::On(*rgb);
+        } else {
+            return QStringLiteral("unknown page '%1' (use transparent, white or RRGGBB)").arg(typed);
+        }
+    }
+    if (parser.isSet(wrapWidth)) {
+        bool number = false;
+        const int width = parser.value(wrapWidth).toInt(&number);
+        if (!number || width < kMinWrapWidth || width > kMaxWrapWidth) {
+            return QStringLiteral("the wrap width must be a number of pixels from %1 to %2")
+                .arg(kMinWrapWidth)
+                .arg(kMaxWrapWidth);
+        }
+        picture.wrapWidth = width;
+    }
+    return QString();
+}
+
 }  // namespace
 
 ParsedOptions ParseRenderOptions(const QStringList& arguments) {
@@ -82,6 +134,17 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     const QCommandLineOption text(QStringLiteral("text"),
                                   QStringLiteral("Decorate this line, keeping it."),
                                   QStringLiteral("LINE"));
+    const QCommandLineOption image(QStringLiteral("image"),
+                                   QStringLiteral("Write a PNG or SVG picture instead."),
+                                   QStringLiteral("FILE"));
+    const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("1 or 2."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption page(QStringLiteral("page"),
+                                  QStringLiteral("transparent, white or #RRGGBB."),
+                                  QStringLiteral("PAGE"));
+    const QCommandLineOption wrapWidth(QStringLiteral("wrap-width"),
+                                       QStringLiteral("Wrap wider lines, in pixels."),
+                                       QStringLiteral("PX"));
     const QCommandLineOption saveMacro(QStringLiteral("save-macro"),
                                        QStringLiteral("Save the decoration as a macro."),
                                        QStringLiteral("TITLE"));
@@ -108,7 +171,8 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     parser.addOptions({help,        version,  programDir,  encoding,        macroEncoding,
                        listMacros,  apply,    format,      bbcodeSize,      checkContrast,
                        pageColor,   text,     saveMacro,   description,     saveText,
-                       renameMacro, newTitle, removeMacro, startDecoration, undoStartDecoration});
+                       renameMacro, newTitle, removeMacro, startDecoration, undoStartDecoration, image,
+                       scale,       page,     wrapWidth});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {
@@ -187,6 +251,11 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     if (options.text && (options.listMacros || actions == 0) && parsed.ok()) {
         parsed.error = QStringLiteral("--text is for --apply or MACRO");
     }
+    if (const QString error = ReadPictureOptions(parser, image, scale, page, wrapWidth, options);
+        !error.isEmpty()) {
+        parsed.error = error;
+        return parsed;
+    }
     if (parser.isSet(saveMacro)) options.saveTitle = parser.value(saveMacro);
     if (parser.isSet(description)) options.description = parser.value(description);
     options.saveText = parser.isSet(saveText);
@@ -204,6 +273,11 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
         parsed.error = QStringLiteral(
             "give only one of --save-macro, --rename-macro, --remove-macro, --start-decoration, "
             "--undo-start-decoration and --list-macros");
+    } else if (!options.imagePath.isEmpty() &&
+               (ownMacroActions > 0 || options.listMacros || options.checkContrast)) {
+        parsed.error = QStringLiteral(
+            "--image writes a picture instead of the HTML: not with --list-macros, "
+            "--check-contrast or the commands on your own macros");
     } else if (options.renameTitle.has_value() != options.newTitle.has_value()) {
         parsed.error = QStringLiteral("--rename-macro and --new-title go together");
     } else if (options.description && !options.saveTitle && !options.renameTitle) {
@@ -237,6 +311,9 @@ QString UsageText() {
         "                      [--description TEXT]\n"
         "       glimtex-render [--program-dir DIR] --remove-macro TITLE\n"
         "       glimtex-render [--program-dir DIR] --undo-start-decoration\n"
+        "       glimtex-render [OPTIONS] [--text LINE] [--apply TITLE | MACRO]\n"
+        "                      --image FILE.png|FILE.svg [--scale 1|2]\n"
+        "                      [--page transparent|white|RRGGBB] [--wrap-width PX]\n"
         "\n"
         "Runs Glimtex's start-up macro (Default in the program folder) without any window,\n"
         "then applies MACRO or the registered macro TITLE if one is given, and writes the\n"
@@ -315,6 +392,27 @@ QString UsageText() {
         "                          keep it: the macro's Set.MainString is passed over,\n"
         "                          so its decoration is applied to LINE, as the macro\n"
         "                          picker's \"対象の文字列はそのまま\" does.\n"
+        "\n"
+        "Pictures, for places that take no HTML:\n"
+        "  --image FILE            write the collection as a picture to FILE instead of\n"
+        "                          the HTML: PNG for a name ending in .png, SVG for .svg.\n"
+        "                          Each fragment stands on a line of its own as the\n"
+        "                          output window's \"表示\" shows it, in its format's look,\n"
+        "                          with its background; the SVG's characters are text,\n"
+        "                          one tspan for each run of one look, and its title is\n"
+        "                          the line. The fragment's face is used when it is\n"
+        "                          installed, else a Japanese serif font. Standard\n"
+        "                          output gets the file's size and the line as its\n"
+        "                          alternative text; characters no installed font has\n"
+        "                          are drawn as boxes and counted on standard error.\n"
+        "  --scale N               1 (default) or 2: pixels of the PNG per pixel.\n"
+        "  --page PAGE             transparent (default), white, or six hex digits\n"
+        "                          RRGGBB: what shows where the fragments set no\n"
+        "                          background; text without a colour of its own is\n"
+        "                          black, or white on a dark page.\n"
+        "  --wrap-width PX         lines wider than PX pixels (100 to 2000, default\n"
+        "                          800) wrap as a browser wraps them. A picture taller\n"
+        "                          than 16384 pixels is refused (a file error).\n"
         "\n"
         "Your own decorations (instead of the HTML; one line on standard output says\n"
         "what was done):\n"

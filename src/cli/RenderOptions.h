@@ -6,6 +6,7 @@
 
 #include "core/DecorationSettings.h"
 #include "core/FragmentFormat.h"
+#include "html/PictureOptions.h"
 
 namespace glimtex::cli {
 
@@ -41,6 +42,10 @@ struct RenderOptions {
     std::optional<QString> removeTitle;
     bool makeStartDecoration = false;
     bool undoStartDecoration = false;
+    // Write the collection as a picture to this file instead of the HTML: PNG or SVG by
+    // the name's extension, at this scale, on this page, wrapping at this width.
+    QString imagePath;
+    PictureOptions picture;
     bool help = false;
     bool version = false;  // print the program's name and version instead
 };

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+
 #include "cli/ConsoleFeedback.h"
 #include "cli/ConsoleText.h"
 #include "cli/ContrastReport.h"
 #include "cli/Cp932Replacements.h"
 #include "cli/EncodedCollection.h"
 #include "cli/MacroSource.h"
+#include "cli/PictureOutput.h"
 #include "cli/RegisteredMacroCommands.h"
 #include "cli/RenderOptions.h"
 #include "cli/UserMacroCommands.h"
@@ -18,6 +20,7 @@
 #include "engine/RegisteredMacros.h"
 #include "engine/Startup.h"
 #include "macro/WorkingFiles.h"
+#include "picture/PictureApplication.h"
 
 using namespace glimtex;
 using namespace glimtex::cli;
@@ -87,8 +90,12 @@ int Render(const RenderOptions& options) {
     // at the end.
     EncodedCollection collected(encoding);
     ContrastReport contrast(collected, PageColors::On(options.pageColor));
-    engine.SendFragmentsTo(options.checkContrast ? static_cast<FragmentSink*>(&contrast)
-                                                 : &collected);
+    // A picture is drawn from the fragments' models, which the engine's own collection
+    // keeps.
+    const bool picture = !options.imagePath.isEmpty();
+    engine.SendFragmentsTo(picture                 ? nullptr
+                           : options.checkContrast ? static_cast<FragmentSink*>(&contrast)
+                                                   : &collected);
     Startup startup(engine);
     startup.Run();
     switch (startup.Outcome()) {
@@ -129,6 +136,11 @@ int Render(const RenderOptions& options) {
         if (!result.error.isEmpty()) return Fail(result.error, encoding);
         return WriteLine(stdout, result.done, encoding) ? kExitDone : kExitUsageOrFile;
     }
+    if (picture) {
+        const QString error = WritePicture(engine.Collected().Models(), options);
+        if (!error.isEmpty()) return Fail(error, encoding);
+        return feedback.GenerationRefused() ? kExitRefused : kExitDone;
+    }
     const OutputBytes& bytes = collected.Bytes();
     if (std::fwrite(bytes.Data(), 1, bytes.Size(), stdout) != bytes.Size() ||
         std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
@@ -142,8 +154,10 @@ int Render(const RenderOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const ParsedOptions parsed = ParseRenderOptions(QCoreApplication::arguments().mid(1));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedOptions parsed = ParseRenderOptions(arguments);
+    const auto app = MakeApplication(argc, argv, parsed.ok() && !parsed.options.imagePath.isEmpty());
     if (!parsed.ok()) return Fail(parsed.error + QStringLiteral(" (see --help)"));
     if (parsed.options.help) {
         const ProgramFolderChoice folder(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace glimtex {
@@ -41,6 +42,13 @@ class Clipboard {
     virtual void SetTextAndHtml(const QString& text, const QString& html) {
         Q_UNUSED(html);
         SetText(text);
+    }
+    // A picture as PNG bytes, with the text that says what it shows (its alternative
+    // text), for a paste into a chat or a post. A clipboard that takes no pictures
+    // keeps the text.
+    virtual void SetPicture(const QByteArray& png, const QString& altText) {
+        Q_UNUSED(png);
+        SetText(altText);
     }
 };
 

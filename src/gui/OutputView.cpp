@@ -1,5 +1,7 @@
 #include "gui/OutputView.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -12,12 +14,13 @@
 #include "app/OutputWindowState.h"
 #include "app/PageColorChoice.h"
 #include "gui/AccessibleNames.h"
-#include "gui/FragmentDocument.h"
+#include "picture/FragmentDocument.h"
 #include "gui/Look.h"
 #include "gui/PreviewView.h"
 #include "gui/SourceBox.h"
 #include "gui/Twips.h"
 #include "html/ShownCharacters.h"
+#include "picture/Picture.h"
 
 namespace glimtex::gui {
 
@@ -26,7 +29,7 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     // Esc, "キャンセル" and the close box all close the window.
     OnReject([this] { state_->Cancel(); });
     SetUpFixedWindow(*this, QStringLiteral("HTMLStringForm"), QStringLiteral("HTMLソース"), 6855,
-                     2970);
+                     3390);
 
     // The source box and the rendered view share the box's place, one tab each.
     tabs_ = new QTabWidget(this);
@@ -55,9 +58,37 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     SetButtonFaceBase(*box_);
     connect(box_, &QPlainTextEdit::textChanged, this, [this] { userEdited_ = true; });
 
+    // The line, as a picture of it says it: ready for a post's alt field.
+    auto* altLabel = new QLabel(QStringLiteral("代替テキスト"), this);
+    altLabel->setObjectName(QStringLiteral("AltText_Label"));
+    altLabel->setGeometry(TwipRect(120, 2550, 1215, 255));
+    altText_ = new QLineEdit(this);
+    altText_->setObjectName(QStringLiteral("AltTextEdit"));
+    altText_->setGeometry(TwipRect(1320, 2520, 5415, 315));
+    altText_->setReadOnly(true);
+    LabelFor(*altLabel, *altText_, QStringLiteral("画像の代替テキスト。投稿の代替テキスト欄にコピーできます"));
+
+    auto* savePicture = new QPushButton(QStringLiteral("画像として保存…"), this);
+    savePicture->setObjectName(QStringLiteral("SavePicture_Button"));
+    savePicture->setGeometry(TwipRect(120, 2940, 1695, 375));
+    savePicture->setAutoDefault(false);
+    connect(savePicture, &QPushButton::clicked, this, [this] {
+        if (state_) state_->SavePicture();
+    });
+    auto* copyPicture = new QPushButton(QStringLiteral("画像をコピー"), this);
+    copyPicture->setObjectName(QStringLiteral("CopyPicture_Button"));
+    copyPicture->setGeometry(TwipRect(1920, 2940, 1455, 375));
+    copyPicture->setAutoDefault(false);
+    connect(copyPicture, &QPushButton::clicked, this, [this] {
+        if (!state_) return;
+        PictureOptions options;
+        options.colors = state_->Page().Page();
+        state_->CopyPicture(MakePicture(state_->ShownFragments(), options));
+    });
+
     auto* copy = new QPushButton(QStringLiteral("クリップボード"), this);
     copy->setObjectName(QStringLiteral("ClipboardButton"));
-    copy->setGeometry(TwipRect(3720, 2520, 1455, 375));
+    copy->setGeometry(TwipRect(3720, 2940, 1455, 375));
     copy->setAutoDefault(false);
     connect(copy, &QPushButton::clicked, this, [this] {
         if (!state_) return;
@@ -70,7 +101,7 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     });
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setGeometry(TwipRect(5280, 2520, 1455, 375));
+    cancel->setGeometry(TwipRect(5280, 2940, 1455, 375));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &OutputView::reject);
 
@@ -115,6 +146,8 @@ void OutputView::Refresh() {
     }
     userEdited_ = false;
     renderedStale_ = true;
+    altText_->setText(state_->AltText());
+    altText_->setCursorPosition(0);
     RefreshRendered();
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/StateDialog.h"
 
+class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 
@@ -34,6 +35,7 @@ class OutputView : public StateDialog {
     QTabWidget* tabs_ = nullptr;
     QPlainTextEdit* box_ = nullptr;
     RenderedPage* rendered_ = nullptr;
+    QLineEdit* altText_ = nullptr;
     bool renderedStale_ = true;
     bool userEdited_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextBrowser>
@@ -14,7 +15,7 @@
 #include "app/PageColorChoice.h"
 #include "app/PreviewState.h"
 #include "gui/AccessibleNames.h"
-#include "gui/FragmentDocument.h"
+#include "picture/FragmentDocument.h"
 #include "gui/Look.h"
 #include "gui/Twips.h"
 #include "html/ShownCharacters.h"
@@ -150,6 +151,13 @@ PreviewView::PreviewView(PreviewState& state, QWidget* parent)
                                TwipsToPixels(120));
     layout->addWidget(page_);
     layout->addWidget(contrastNote_);
+    auto* savePicture = new QPushButton(QStringLiteral("画像として保存…"), this);
+    savePicture->setObjectName(QStringLiteral("SavePicture_Button"));
+    savePicture->setToolTip(QStringLiteral("この見え方を PNG か SVG の画像にします"));
+    connect(savePicture, &QPushButton::clicked, this, [this] {
+        if (state_) state_->SavePicture();
+    });
+    layout->addWidget(savePicture, 0, Qt::AlignRight);
     resize(TwipSize(6750, 3300));
     // Typing, a macro or a colour change may send many changes in one turn.
     connect(&state, &PreviewState::changed, this, [this] { refresh_.Request(); });

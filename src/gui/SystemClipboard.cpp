@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 namespace glimtex::gui {
@@ -21,6 +22,22 @@ void SystemClipboard::SetTextAndHtml(const QString& text, const QString& html) {
         auto* data = new QMimeData;
         data->setText(text);
         data->setHtml(page);
+        return data;
+    };
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setMimeData(offer(), QClipboard::Clipboard);
+    if (clipboard->supportsSelection()) clipboard->setMimeData(offer(), QClipboard::Selection);
+}
+
+void SystemClipboard::SetPicture(const QByteArray& png, const QString& altText) {
+    // The PNG's own bytes for what pastes files, the image for what pastes pictures,
+    // and the alternative text for what pastes only text.
+    const QImage image = QImage::fromData(png, "PNG");
+    auto offer = [&] {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("image/png"), png);
+        data->setImageData(image);
+        data->setText(altText);
         return data;
     };
     QClipboard* clipboard = QGuiApplication::clipboard();

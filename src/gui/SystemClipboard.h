@@ -12,6 +12,7 @@ class SystemClipboard : public Clipboard {
     // Offers text/plain and text/html together: each application takes the kind it
     // pastes best.
     void SetTextAndHtml(const QString& text, const QString& html) override;
+    void SetPicture(const QByteArray& png, const QString& altText) override;
 };
 
 }  // namespace glimtex::gui

@@ -18,6 +18,7 @@
 #include "app/PreviewState.h"
 #include "app/Program.h"
 #include "app/SaveMacroState.h"
+#include "app/SavePictureState.h"
 #include "gui/BoardView.h"
 #include "gui/MainWindowView.h"
 #include "gui/OutputView.h"
@@ -104,6 +105,10 @@ void Views::ShowWindow(WindowKind kind) {
             Show(saveMacro_,
                  [this] { return new SaveMacroView(*program_.Find<SaveMacroState>()); });
             break;
+        case WindowKind::SavePicture:
+            Show(savePicture_,
+                 [this] { return new SavePictureView(*program_.Find<SavePictureState>()); });
+            break;
     }
 }
 
@@ -136,6 +141,9 @@ void Views::CloseWindow(WindowKind kind) {
         case WindowKind::SaveMacro:
             Close(saveMacro_);
             break;
+        case WindowKind::SavePicture:
+            Close(savePicture_);
+            break;
     }
     // A window that goes while it has the keyboard gives it back: the palette to its
     // mixer, any other window to the one it was opened from.
@@ -154,6 +162,7 @@ Views::~Views() {
     delete preview_;
     delete details_;
     delete saveMacro_;
+    delete savePicture_;
     delete main_;
 }
 

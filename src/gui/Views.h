@@ -15,6 +15,7 @@
 #include "gui/OutputView.h"
 #include "gui/PreviewView.h"
 #include "gui/SaveMacroView.h"
+#include "gui/SavePictureView.h"
 
 namespace glimtex {
 class Program;
@@ -46,6 +47,7 @@ class Views : public QObject {
     PreviewView* Preview() const { return preview_; }
     GradientDetailsView* GradientDetails() const { return details_; }
     SaveMacroView* SaveMacro() const { return saveMacro_; }
+    SavePictureView* SavePicture() const { return savePicture_; }
 
   signals:
     // A window went away and no window of the program is left on screen: the
@@ -85,6 +87,7 @@ class Views : public QObject {
     QPointer<PreviewView> preview_;
     QPointer<GradientDetailsView> details_;
     QPointer<SaveMacroView> saveMacro_;
+    QPointer<SavePictureView> savePicture_;
     // For each open window, the window that had the keyboard when it was opened.
     std::map<WindowKind, QPointer<QWidget>> openers_;
     OncePerTurn boardTurn_;

@@ -166,11 +166,15 @@ TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     EXPECT_EQ(s.backgroundPicture, QStringLiteral("back.gif"));
     EXPECT_EQ(s.linkAddress, QStringLiteral("https://example.com/"));
 
-    // Enter is "完了"; in the output window Tab reaches "クリップボード", Space presses it.
+    // Enter is "完了"; in the output window Tab goes over the alternative text and the
+    // picture buttons to "クリップボード", and Space presses it.
     Key(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([this] { return views->Output() != nullptr; }));
     ASSERT_TRUE(HasKeys(views->Output()));
     ASSERT_TRUE(Tab(QStringLiteral("HTMLStringBox")));
+    ASSERT_TRUE(Tab(QStringLiteral("AltTextEdit")));
+    ASSERT_TRUE(Tab(QStringLiteral("SavePicture_Button")));
+    ASSERT_TRUE(Tab(QStringLiteral("CopyPicture_Button")));
     ASSERT_TRUE(Tab(QStringLiteral("ClipboardButton")));
     boxes.Answer(QStringLiteral("はい"));
     Key(Qt::Key_Space);

@@ -17,7 +17,7 @@
 #include "GuiFixture.h"
 #include "app/MainWindowState.h"
 #include "core/StyleNames.h"
-#include "gui/FragmentDocument.h"
+#include "picture/FragmentDocument.h"
 #include "gui/MainWindowView.h"
 #include "gui/OutputView.h"
 #include "gui/PreviewView.h"
@@ -80,7 +80,7 @@ FragmentModel ModelOf(const DecorationSettings& s) {
 
 std::vector<Look> Preview(const FragmentModel& model) {
     QTextDocument document;
-    gui::FillDocument(document, std::span(&model, 1));
+    FillDocument(document, std::span(&model, 1));
     return LooksOf(document);
 }
 
@@ -91,7 +91,7 @@ std::vector<Look> Expected(const FragmentModel& model) {
         Look look;
         look.character = model.text.at(c.start);
         look.color = QColor(c.color[0], c.color[1], c.color[2]);
-        look.points = gui::PixelsToPoints(c.pixelSize);
+        look.points = PixelsToPoints(c.pixelSize);
         look.weight = c.bold ? QFont::Bold : 400;
         look.italic = c.italic;
         look.underline = c.underline;
@@ -153,10 +153,10 @@ TEST(PreviewDocument, BackgroundShowsOnlyWhereABrowserShowsIt) {
     s.backgroundColor = {0, 0, 128};
     QTextDocument document;
     FragmentModel model = ModelOf(s);
-    gui::FillDocument(document, std::span(&model, 1));
+    FillDocument(document, std::span(&model, 1));
     const std::vector<Look> looks = LooksOf(document);
     ASSERT_EQ(looks.size(), 4u);
-    EXPECT_EQ(looks[0].color, gui::kLinkColor);
+    EXPECT_EQ(looks[0].color, kLinkColor);
     EXPECT_TRUE(looks[0].underline);
     ASSERT_EQ(document.rootFrame()->childFrames().size(), 1);
     EXPECT_EQ(document.rootFrame()->childFrames()[0]->frameFormat().background().color(),
@@ -165,14 +165,14 @@ TEST(PreviewDocument, BackgroundShowsOnlyWhereABrowserShowsIt) {
     // The old bytes leave the text in front of an empty table.
     s.format = FragmentFormat::Legacy;
     model = ModelOf(s);
-    gui::FillDocument(document, std::span(&model, 1));
+    FillDocument(document, std::span(&model, 1));
     EXPECT_TRUE(document.rootFrame()->childFrames().isEmpty());
 
     s.format = FragmentFormat::Html;
     s.background = Background::Picture;
     s.backgroundPicture = QStringLiteral("wall.gif");
     model = ModelOf(s);
-    gui::FillDocument(document, std::span(&model, 1));
+    FillDocument(document, std::span(&model, 1));
     EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("wall.gif")));
 }
 
@@ -233,7 +233,7 @@ TEST_F(PreviewWindowTest, ARefusedLineIsRedWithWhatToDoUnderIt) {
               QStringLiteral("ソースの作成ができません\n"
                              "「形状」を使うには「基本文字サイズ」を 1 以上にしてください"));
     EXPECT_EQ(LooksOf(*Shown()).front().color, QColor(0xCC, 0, 0));
-    EXPECT_EQ(LooksOf(*Shown()).back().color, gui::kPageText);
+    EXPECT_EQ(LooksOf(*Shown()).back().color, kPageText);
     EXPECT_TRUE(boxes.seen.isEmpty());  // no message box
 }
 
@@ -325,14 +325,14 @@ TEST_F(PreviewWindowTest, EachBbcodeDialectShowsTheSizeItsForumShows) {
     Menu("BbcodeFormat_Set");
     EXPECT_TRUE(points->isEnabled());
     EXPECT_TRUE(Find<QAction>(*main, "BbcodeLevels_Set")->isChecked());
-    EXPECT_EQ(LooksOf(*Shown())[0].points, gui::PixelsToPoints(10));
+    EXPECT_EQ(LooksOf(*Shown())[0].points, PixelsToPoints(10));
     Menu("BbcodePoints_Set");
     EXPECT_TRUE(points->isChecked());
     EXPECT_EQ(program->Settings().bbcodeSizes, BbcodeSizes::Points);
     // Level 1 is 10 pixels, 7.5 points, written as [size=8pt].
-    EXPECT_EQ(LooksOf(*Shown())[0].points, gui::PixelsToPoints(8 / 0.75));
+    EXPECT_EQ(LooksOf(*Shown())[0].points, PixelsToPoints(8 / 0.75));
     Menu("BbcodePercent_Set");
-    EXPECT_EQ(LooksOf(*Shown())[0].points, gui::PixelsToPoints(16 * 0.63));  // [size=63]
+    EXPECT_EQ(LooksOf(*Shown())[0].points, PixelsToPoints(16 * 0.63));  // [size=63]
 }
 
 TEST_F(PreviewWindowTest, ClosesWithItsCloseBoxAndWithTheMainWindow) {

@@ -2,7 +2,7 @@
 // format by character format, with each character's look worked out as a browser
 // computes it. Reading the fragment's HTML instead would cost time growing with the
 // square of the line in the old format, whose per-character tags are never closed.
-#include "gui/FragmentDocument.h"
+#include "picture/FragmentDocument.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,7 +12,7 @@
 
 #include "html/ShownCharacters.h"
 
-namespace glimtex::gui {
+namespace glimtex {
 
 namespace {
 
@@ -181,13 +181,15 @@ void StartDocument(QTextDocument& document, const PageColors& page) {
 }
 
 void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragments,
-                  const PageColors& page) {
+                  const PageColors& page, FragmentBreaks breaks) {
     StartDocument(document, page);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     bool first = true;
     for (const FragmentModel& fragment : fragments) {
-        if (!first) {
+        if (!first && breaks == FragmentBreaks::Line) {
+            cursor.insertBlock();
+        } else if (!first) {
             QTextCharFormat blank;
             blank.setFont(PageFont(), QTextCharFormat::FontPropertiesAll);
             blank.setForeground(ColorOf(page.text));
@@ -199,4 +201,4 @@ void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragme
     cursor.endEditBlock();
 }
 
-}  // namespace glimtex::gui
+}  // namespace glimtex

@@ -11,7 +11,7 @@
 class QTextCursor;
 class QTextDocument;
 
-namespace glimtex::gui {
+namespace glimtex {
 
 // The page a browser shows by default: black text on white, links in their own
 // blue, and the "medium" size (HTML font size 3) of 12 points.
@@ -36,12 +36,16 @@ void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment,
 void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hint,
                    const PageColors& page = {});
 
-// A fresh document in the page's look, holding the given fragments one after
-// another, separated as the CR LF between them shows: a blank. The page's
+// How the fragments of a document stand: one after another, separated as the CR LF
+// between them shows in a browser (a blank), or each on a line of its own, as a
+// picture of them shows them.
+enum class FragmentBreaks { Blank, Line };
+
+// A fresh document in the page's look, holding the given fragments. The page's
 // background colour fills the document behind them.
 void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragments,
-                  const PageColors& page = {});
+                  const PageColors& page = {}, FragmentBreaks breaks = FragmentBreaks::Blank);
 // A fresh empty document in the page's look, to write into.
 void StartDocument(QTextDocument& document, const PageColors& page = {});
 
-}  // namespace glimtex::gui
+}  // namespace glimtex
