@@ -27,6 +27,11 @@ fi
 ./scripts/install-test-tools.sh ||
   echo "The npm packages of tests/tools could not be installed: the Nu checker, BBCode, OKLab" \
     "and blog editor stages will be skipped."
+# The picture stage renders the SVG pictures with rsvg-convert and reads the PNG ones
+# back with ImageMagick.
+if ! ./scripts/install-deps.sh librsvg2-bin imagemagick; then
+  echo "rsvg-convert or ImageMagick could not be installed: the picture stages will be skipped."
+fi
 # The blog editor stage filters the fragments as WordPress filters a post (its kses,
 # run by PHP's command line) and as DOMPurify, an npm package of tests/tools, does.
 if ! ./scripts/install-deps.sh php-cli wordpress; then

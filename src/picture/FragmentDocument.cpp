@@ -119,7 +119,8 @@ QFont PageFont() {
     return font;
 }
 
-void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment, const PageColors& page) {
+void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment, const PageColors& page,
+                    PictureNote note) {
     const Style& style = fragment.style;
     const QTextCharFormat line = LineFormat(style, page);
     // The old bytes leave the text in front of the table: no background shows.
@@ -127,9 +128,9 @@ void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment, const Pa
         AppendCharacters(cursor, fragment, line, page);
         return;
     }
-    if (style.background == Background::Picture) {
+    if (style.background == Background::Picture && note == PictureNote::Shown) {
         // The picture itself lives beside the page, not here: its name stands in.
-        QTextCharFormat note;
+        QTextCharFormat dim;
         // Dimmer than the text: #606060 on a white page, as far from the text towards
         // the background on any other.
         ColorTriple grey{};
@@ -137,9 +138,9 @@ void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment, const Pa
             grey[k] = static_cast<int16_t>(page.text[k] +
                                            (page.background[k] - page.text[k]) * 0x60 / 255);
         }
-        note.setForeground(ColorOf(grey));
-        note.setFontPointSize(PixelsToPoints(FontSizePixels(2)));
-        cursor.insertText(QStringLiteral("［背景画像 \"%1\"］").arg(style.backgroundPicture), note);
+        dim.setForeground(ColorOf(grey));
+        dim.setFontPointSize(PixelsToPoints(FontSizePixels(2)));
+        cursor.insertText(QStringLiteral("［背景画像 \"%1\"］").arg(style.backgroundPicture), dim);
     }
     // The background is a table of its own, as wide as its text: a block with the
     // browsers' default spacing of 2 and padding of 1 pixel around the line.
@@ -196,7 +197,10 @@ void FillDocument(QTextDocument& document, std::span<const FragmentModel> fragme
             cursor.insertText(QStringLiteral(" "), blank);
         }
         first = false;
-        AppendFragment(cursor, fragment, page);
+        // A picture of the fragments stands alone: the note that names a background
+        // picture is for the page that shows them.
+        AppendFragment(cursor, fragment, page,
+                       breaks == FragmentBreaks::Line ? PictureNote::Left : PictureNote::Shown);
     }
     cursor.endEditBlock();
 }

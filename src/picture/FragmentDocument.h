@@ -25,12 +25,15 @@ QColor ColorOf(const ColorTriple& rgb);
 // Points of a browser's pixel size, at 96 dots per inch.
 inline qreal PixelsToPoints(double pixels) { return pixels * 0.75; }
 
+// Whether the name of a background picture is written before its box.
+enum class PictureNote { Shown, Left };
+
 // Writes a fragment at the cursor as a browser shows it in the fragment's format on
 // the given page: the characters with their colours and sizes (the page's text colour
 // for those with none of their own), the line's styles, a link, and, where the browser
 // shows one, the background box.
 void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment,
-                    const PageColors& page = {});
+                    const PageColors& page = {}, PictureNote note = PictureNote::Shown);
 // One line of red text saying why there is nothing to show, and under it, when there
 // is one, a line in the page's text saying what to do about it.
 void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hint,
@@ -38,7 +41,7 @@ void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hi
 
 // How the fragments of a document stand: one after another, separated as the CR LF
 // between them shows in a browser (a blank), or each on a line of its own, as a
-// picture of them shows them.
+// picture of them shows them (without the names of background pictures).
 enum class FragmentBreaks { Blank, Line };
 
 // A fresh document in the page's look, holding the given fragments. The page's
