@@ -8,6 +8,7 @@
 #include "GuiFixture.h"
 #include "app/ConfirmationBoardState.h"
 #include "app/MacroPickerState.h"
+#include "app/OutputWindowState.h"
 #include "app/MainWindowState.h"
 #include "app/PreviewState.h"
 #include "gui/TitleView.h"
@@ -107,6 +108,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
     Look(views->Output());
     Find<QTabWidget>(*views->Output(), "HTMLStringTabs")->setCurrentIndex(1);  // "表示"
     Look(views->Output());
+    program->Find<OutputWindowState>()->SavePicture();
+    Look(views->SavePicture());
     gui::TitleView title(QStringLiteral("0000"));
     title.show();
     Look(&title);
