@@ -86,6 +86,11 @@ xdotool windowactivate --sync "$board" key Return
 sleep 0.5
 output=$(window HTMLソース)
 shot "$output" output.png
+# "画像として保存…" at the bottom left of the output window opens its window.
+click "$output" 60 208
+picture=$(window 画像として保存)
+shot "$picture" save-picture.png
+xdotool windowactivate --sync "$picture" key Escape
 xdotool windowactivate --sync "$output" key Escape
 
 # The colour panel's first swatch opens the mixer with its palette; a palette

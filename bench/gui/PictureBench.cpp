@@ -17,9 +17,13 @@ FragmentModel LongLine() {
     while (text.size() < 1000) text += pattern;
     s.text = text.left(1000);
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"ColorStyle", "グラデーション"}, {"ColorData0", "255,0,0"},
-             {"ColorData1", "0,0,255"}, {"MojiSize", "5"}, {"StringShape", "レンズ"},
-             {"BackStyle", "単色"}, {"BackColorData", "255,250,205"}}) {
+             {"ColorStyle", "グラデーション"},
+             {"ColorData0", "255,0,0"},
+             {"ColorData1", "0,0,255"},
+             {"MojiSize", "5"},
+             {"StringShape", "レンズ"},
+             {"BackStyle", "単色"},
+             {"BackColorData", "255,250,205"}}) {
         testing::SetSetting(s, QString::fromUtf8(key), QString::fromUtf8(value));
     }
     FragmentModel model;

@@ -26,7 +26,8 @@ QString StartFolder() {
 }
 
 QString WithExtension(const QString& path, PictureKind kind) {
-    const QString wanted = kind == PictureKind::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
+    const QString wanted =
+        kind == PictureKind::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
     for (const QString& known : {QStringLiteral(".png"), QStringLiteral(".svg")}) {
         if (path.endsWith(known, Qt::CaseInsensitive)) return path.chopped(known.size()) + wanted;
     }
@@ -110,7 +111,8 @@ void SavePictureState::Save(const Picture& picture) {
     }
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path) &&
-        !feedback.AskYesNo(SavePictureText::kCaption, SavePictureText::kReplaceQuestion.arg(shown))) {
+        !feedback.AskYesNo(SavePictureText::kCaption,
+                           SavePictureText::kReplaceQuestion.arg(shown))) {
         return;
     }
     // Written beside the old file and put in its place at once: a failed write leaves

@@ -80,7 +80,8 @@ QString ReadPictureOptions(const QCommandLineParser& parser, const QCommandLineO
             picture.page = PicturePage::Page;
             picture.colors = PageColors::On(*rgb);
         } else {
-            return QStringLiteral("unknown page '%1' (use transparent, white or RRGGBB)").arg(typed);
+            return QStringLiteral("unknown page '%1' (use transparent, white or RRGGBB)")
+                .arg(typed);
         }
     }
     if (parser.isSet(wrapWidth)) {
@@ -171,8 +172,8 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     parser.addOptions({help,        version,  programDir,  encoding,        macroEncoding,
                        listMacros,  apply,    format,      bbcodeSize,      checkContrast,
                        pageColor,   text,     saveMacro,   description,     saveText,
-                       renameMacro, newTitle, removeMacro, startDecoration, undoStartDecoration, image,
-                       scale,       page,     wrapWidth});
+                       renameMacro, newTitle, removeMacro, startDecoration, undoStartDecoration,
+                       image,       scale,    page,        wrapWidth});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {

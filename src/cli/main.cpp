@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-
 #include "cli/ConsoleFeedback.h"
 #include "cli/ConsoleText.h"
 #include "cli/ContrastReport.h"
@@ -157,7 +156,8 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ParsedOptions parsed = ParseRenderOptions(arguments);
-    const auto app = MakeApplication(argc, argv, parsed.ok() && !parsed.options.imagePath.isEmpty());
+    const auto app =
+        MakeApplication(argc, argv, parsed.ok() && !parsed.options.imagePath.isEmpty());
     if (!parsed.ok()) return Fail(parsed.error + QStringLiteral(" (see --help)"));
     if (parsed.options.help) {
         const ProgramFolderChoice folder(

@@ -14,12 +14,12 @@
 #include "app/OutputWindowState.h"
 #include "app/PageColorChoice.h"
 #include "gui/AccessibleNames.h"
-#include "picture/FragmentDocument.h"
 #include "gui/Look.h"
 #include "gui/PreviewView.h"
 #include "gui/SourceBox.h"
 #include "gui/Twips.h"
 #include "html/ShownCharacters.h"
+#include "picture/FragmentDocument.h"
 #include "picture/Picture.h"
 
 namespace glimtex::gui {
@@ -66,7 +66,8 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     altText_->setObjectName(QStringLiteral("AltTextEdit"));
     altText_->setGeometry(TwipRect(1320, 2520, 5415, 315));
     altText_->setReadOnly(true);
-    LabelFor(*altLabel, *altText_, QStringLiteral("画像の代替テキスト。投稿の代替テキスト欄にコピーできます"));
+    LabelFor(*altLabel, *altText_,
+             QStringLiteral("画像の代替テキスト。投稿の代替テキスト欄にコピーできます"));
 
     auto* savePicture = new QPushButton(QStringLiteral("画像として保存…"), this);
     savePicture->setObjectName(QStringLiteral("SavePicture_Button"));

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,10 +15,10 @@
 #include "app/PageColorChoice.h"
 #include "app/PreviewState.h"
 #include "gui/AccessibleNames.h"
-#include "picture/FragmentDocument.h"
 #include "gui/Look.h"
 #include "gui/Twips.h"
 #include "html/ShownCharacters.h"
+#include "picture/FragmentDocument.h"
 
 namespace glimtex::gui {
 

@@ -46,7 +46,7 @@ SavePictureView::SavePictureView(SavePictureState& state, QWidget* parent)
     kinds_ = new QButtonGroup(this);
     AddOption(*kinds_, QStringLiteral("PngOption"), QStringLiteral("PNG"), 1440, 120,
               static_cast<int>(PictureKind::Png));
-    AddOption(*kinds_, QStringLiteral("SvgOption"), QStringLiteral("SVG"), 2640, 120,
+    AddOption(*kinds_, QStringLiteral("SvgOption"), QStringLiteral("SVG"), 2760, 120,
               static_cast<int>(PictureKind::Svg));
     connect(kinds_, &QButtonGroup::idClicked, this, [this](int id) {
         if (state_) state_->SetKind(static_cast<PictureKind>(id));
@@ -55,18 +55,18 @@ SavePictureView::SavePictureView(SavePictureState& state, QWidget* parent)
     RowLabel(this, QStringLiteral("Scale_Label"), QStringLiteral("倍率"), 540);
     scales_ = new QButtonGroup(this);
     AddOption(*scales_, QStringLiteral("Scale1Option"), QStringLiteral("1倍"), 1440, 540, 1);
-    AddOption(*scales_, QStringLiteral("Scale2Option"), QStringLiteral("2倍"), 2640, 540, 2);
+    AddOption(*scales_, QStringLiteral("Scale2Option"), QStringLiteral("2倍"), 2760, 540, 2);
     connect(scales_, &QButtonGroup::idClicked, this, [this](int id) {
         if (state_) state_->SetScale(id);
     });
 
     RowLabel(this, QStringLiteral("Background_Label"), QStringLiteral("背景"), 960);
     backgrounds_ = new QButtonGroup(this);
-    AddOption(*backgrounds_, QStringLiteral("TransparentOption"), QStringLiteral("透明"), 1440,
-              960, static_cast<int>(PictureBackground::Transparent));
-    AddOption(*backgrounds_, QStringLiteral("PageColorOption"), QStringLiteral("ページの色"),
-              2640, 960, static_cast<int>(PictureBackground::PageColor));
-    AddOption(*backgrounds_, QStringLiteral("WhiteOption"), QStringLiteral("白"), 4440, 960,
+    AddOption(*backgrounds_, QStringLiteral("TransparentOption"), QStringLiteral("透明"), 1440, 960,
+              static_cast<int>(PictureBackground::Transparent));
+    AddOption(*backgrounds_, QStringLiteral("PageColorOption"), QStringLiteral("ページの色"), 2760,
+              960, static_cast<int>(PictureBackground::PageColor));
+    AddOption(*backgrounds_, QStringLiteral("WhiteOption"), QStringLiteral("白"), 4560, 960,
               static_cast<int>(PictureBackground::White));
     connect(backgrounds_, &QButtonGroup::idClicked, this, [this](int id) {
         if (state_) state_->SetBackground(static_cast<PictureBackground>(id));
@@ -80,12 +80,14 @@ SavePictureView::SavePictureView(SavePictureState& state, QWidget* parent)
     wrapWidth_->setRange(kMinWrapWidth, kMaxWrapWidth);
     wrapWidth_->setSingleStep(50);
     wrapWidth_->setSuffix(QStringLiteral(" px"));
-    LabelFor(*wrapLabel, *wrapWidth_, QStringLiteral("これより長い行は折り返します（1倍のピクセル）"));
+    LabelFor(*wrapLabel, *wrapWidth_,
+             QStringLiteral("これより長い行は折り返します（1倍のピクセル）"));
     connect(wrapWidth_, &QSpinBox::valueChanged, this, [this](int value) {
         if (state_) state_->SetWrapWidth(value);
     });
 
-    auto* pathLabel = RowLabel(this, QStringLiteral("PictureFile_Label"), QStringLiteral("ファイル"), 1800);
+    auto* pathLabel =
+        RowLabel(this, QStringLiteral("PictureFile_Label"), QStringLiteral("ファイル"), 1800);
     path_ = new QLineEdit(this);
     path_->setObjectName(QStringLiteral("PictureFileEdit"));
     path_->setGeometry(TwipRect(1440, 1800, 3435, 315));
@@ -127,7 +129,7 @@ QRadioButton* SavePictureView::AddOption(QButtonGroup& group, const QString& nam
                                          const QString& text, int left, int top, int id) {
     auto* option = new QRadioButton(text, this);
     option->setObjectName(name);
-    option->setGeometry(TwipRect(left, top, 1140, 315));
+    option->setGeometry(TwipRect(left, top, 1560, 315));
     group.addButton(option, id);
     return option;
 }
@@ -135,8 +137,8 @@ QRadioButton* SavePictureView::AddOption(QButtonGroup& group, const QString& nam
 void SavePictureView::Browse() {
     if (!state_) return;
     const QString chosen = QFileDialog::getSaveFileName(
-        this, SavePictureText::kCaption, state_->Path(),
-        QStringLiteral("PNG (*.png);;SVG (*.svg)"), nullptr, QFileDialog::DontConfirmOverwrite);
+        this, SavePictureText::kCaption, state_->Path(), QStringLiteral("PNG (*.png);;SVG (*.svg)"),
+        nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty() || !state_) return;
     state_->SetPath(chosen);
     if (chosen.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {

@@ -25,8 +25,8 @@ class SavePictureView : public StateDialog {
     explicit SavePictureView(SavePictureState& state, QWidget* parent = nullptr);
 
   private:
-    QRadioButton* AddOption(QButtonGroup& group, const QString& name, const QString& text,
-                            int left, int top, int id);
+    QRadioButton* AddOption(QButtonGroup& group, const QString& name, const QString& text, int left,
+                            int top, int id);
     void Browse();
     void Refresh();
 

@@ -32,8 +32,8 @@ enum class PictureNote { Shown, Left };
 // the given page: the characters with their colours and sizes (the page's text colour
 // for those with none of their own), the line's styles, a link, and, where the browser
 // shows one, the background box.
-void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment,
-                    const PageColors& page = {}, PictureNote note = PictureNote::Shown);
+void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment, const PageColors& page = {},
+                    PictureNote note = PictureNote::Shown);
 // One line of red text saying why there is nothing to show, and under it, when there
 // is one, a line in the page's text saying what to do about it.
 void AppendRefusal(QTextCursor& cursor, const QString& reason, const QString& hint,

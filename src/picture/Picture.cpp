@@ -38,8 +38,9 @@ QByteArray PngOf(PictureDocument& picture, const PictureOptions& options) {
 Picture MakePicture(std::span<const FragmentModel> fragments, const PictureOptions& options) {
     Picture picture;
     if (QFontDatabase::families().isEmpty()) {
-        picture.error = QStringLiteral("フォントがひとつも入っていないため、画像を作れません"
-                                       "（fonts-noto-cjk などを入れてください）");
+        picture.error = QStringLiteral(
+            "フォントがひとつも入っていないため、画像を作れません"
+            "（fonts-noto-cjk などを入れてください）");
         return picture;
     }
     if (fragments.empty()) {
@@ -52,9 +53,10 @@ Picture MakePicture(std::span<const FragmentModel> fragments, const PictureOptio
     PictureDocument document(fragments, used);
     const qint64 height = qint64{document.Size().height()} * used.scale;
     if (height > kMaxPictureHeight) {
-        picture.error = QStringLiteral("画像の高さが %1 ピクセルになり、上限の %2 ピクセルを"
-                                       "超えるため作れません。折り返す幅を広げるか、"
-                                       "倍率を下げてください")
+        picture.error = QStringLiteral(
+                            "画像の高さが %1 ピクセルになり、上限の %2 ピクセルを"
+                            "超えるため作れません。折り返す幅を広げるか、"
+                            "倍率を下げてください")
                             .arg(height)
                             .arg(kMaxPictureHeight);
         return picture;

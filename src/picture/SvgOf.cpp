@@ -80,8 +80,8 @@ void AppendBackgrounds(QString& svg, const QTextDocument& document) {
                                  ? QStringLiteral("fill=\"%1\"").arg(Hex(brush.color()))
                                  : QStringLiteral("fill=\"#b0b0b0\" fill-opacity=\"0.35\"");
         svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" %5/>\n")
-                   .arg(Number(box.x()), Number(box.y()), Number(box.width()),
-                        Number(box.height()), fill);
+                   .arg(Number(box.x()), Number(box.y()), Number(box.width()), Number(box.height()),
+                        fill);
     }
 }
 

@@ -78,7 +78,8 @@ TEST_F(SavePictureTest, WritesTheFileAsksBeforeReplacingAndRemembersTheFolder) {
     // A folder that cannot be written is told.
     again.SetPath(dir.filePath(QStringLiteral("missing/folder/x.png")));
     again.Save(Drawn("third"));
-    EXPECT_TRUE(feedback.notices.last().text.startsWith(QStringLiteral("画像を書き込めませんでした")));
+    EXPECT_TRUE(
+        feedback.notices.last().text.startsWith(QStringLiteral("画像を書き込めませんでした")));
 }
 
 TEST_F(SavePictureTest, TheOutputWindowCopiesThePictureWithItsAlternativeText) {

@@ -97,9 +97,8 @@ TEST_F(PictureStage, EverySvgPassesTheNuCheckerAndRendersWithRsvg) {
         QProcess convert;
         convert.start(rsvg, {QStringLiteral("-o"), paths[k] + QStringLiteral(".png"), paths[k]});
         ASSERT_TRUE(convert.waitForFinished(60000));
-        EXPECT_EQ(convert.exitCode(), 0)
-            << samples_[static_cast<std::size_t>(k)].name.toStdString() << ": "
-            << convert.readAllStandardError().toStdString();
+        EXPECT_EQ(convert.exitCode(), 0) << samples_[static_cast<std::size_t>(k)].name.toStdString()
+                                         << ": " << convert.readAllStandardError().toStdString();
         EXPECT_TRUE(QFile::exists(paths[k] + QStringLiteral(".png")));
     }
 }
@@ -140,7 +139,8 @@ TEST_F(PictureStage, EachCharacterOfTheSvgHasTheColourOfTheCssFragment) {
             "  const walk = document.createTreeWalker(document.getElementById('css' + k),\n"
             "                                         NodeFilter.SHOW_TEXT);\n"
             "  while (walk.nextNode())\n"
-            "    css.push([walk.currentNode.data, getComputedStyle(walk.currentNode.parentElement).color]);\n"
+            "    css.push([walk.currentNode.data, "
+            "getComputedStyle(walk.currentNode.parentElement).color]);\n"
             "  out.push({svg, css});\n"
             "}\n"
             "document.getElementById('result').textContent =\n"
@@ -175,7 +175,8 @@ struct Pixels {
 Pixels ReadWithImageMagick(const QString& path) {
     Pixels pixels;
     QProcess identify;
-    identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"), path});
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%w %h"), path});
     if (!identify.waitForFinished(60000)) return pixels;
     const QStringList size = QString::fromLatin1(identify.readAllStandardOutput()).split(u' ');
     if (size.size() != 2) return pixels;
@@ -183,8 +184,8 @@ Pixels ReadWithImageMagick(const QString& path) {
     pixels.height = size[1].toInt();
     pixels.rgba.assign(static_cast<std::size_t>(pixels.width * pixels.height), {0, 0, 0, 0});
     QProcess convert;
-    convert.start(QStringLiteral("convert"), {path, QStringLiteral("-depth"), QStringLiteral("8"),
-                                              QStringLiteral("txt:-")});
+    convert.start(QStringLiteral("convert"),
+                  {path, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("txt:-")});
     if (!convert.waitForFinished(60000)) return pixels;
     static const QRegularExpression line(
         QStringLiteral("^(\\d+),(\\d+): \\((\\d+),(\\d+),(\\d+),(\\d+)\\)"),
@@ -210,9 +211,13 @@ TEST(PicturePngStage, ImageMagickReadsTheSizeTheTransparentPageAndTheGradation) 
     }
     DecorationSettings s = FreshSettings();
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"MainString", "■■■■■■■■"}, {"ColorStyle", "グラデーション"},
-             {"ColorData0", "255,0,0"}, {"ColorData1", "0,0,255"}, {"MojiSize", "5"},
-             {"StringShape", "標準"}, {"OutputFormat", "CSS"}}) {
+             {"MainString", "■■■■■■■■"},
+             {"ColorStyle", "グラデーション"},
+             {"ColorData0", "255,0,0"},
+             {"ColorData1", "0,0,255"},
+             {"MojiSize", "5"},
+             {"StringShape", "標準"},
+             {"OutputFormat", "CSS"}}) {
         ASSERT_TRUE(SetSetting(s, QString::fromUtf8(key), QString::fromUtf8(value)));
     }
     FragmentModel model;

@@ -31,11 +31,11 @@ class PictureRender : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(TextFile::WriteLines(dir_.filePath(QStringLiteral("Default")), {}));
-        ASSERT_TRUE(TextFile::WriteLines(
-            Macro(), {QStringLiteral("Set.MainString = \"画像の行\""),
-                      QStringLiteral("Set.BackStyle = \"単色\""),
-                      QStringLiteral("Set.BackColorData = 255,250,205"),
-                      QStringLiteral("Object.CreateData")}));
+        ASSERT_TRUE(
+            TextFile::WriteLines(Macro(), {QStringLiteral("Set.MainString = \"画像の行\""),
+                                           QStringLiteral("Set.BackStyle = \"単色\""),
+                                           QStringLiteral("Set.BackColorData = 255,250,205"),
+                                           QStringLiteral("Object.CreateData")}));
     }
     QString Macro() const { return dir_.filePath(QStringLiteral("line")); }
     QString PathOf(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
@@ -49,9 +49,9 @@ class PictureRender : public ::testing::Test {
 TEST_F(PictureRender, WritesAPngAtTheScaleAndSaysItsSizeAndAltText) {
     const ProcessRun one = Render({Macro(), QStringLiteral("--image"), PathOf("one.png")});
     ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
-    const ProcessRun two = Render({Macro(), QStringLiteral("--image"), PathOf("two.PNG"),
-                                   QStringLiteral("--scale"), QStringLiteral("2"),
-                                   QStringLiteral("--page"), QStringLiteral("#202124")});
+    const ProcessRun two =
+        Render({Macro(), QStringLiteral("--image"), PathOf("two.PNG"), QStringLiteral("--scale"),
+                QStringLiteral("2"), QStringLiteral("--page"), QStringLiteral("#202124")});
     ASSERT_EQ(two.exitCode, 0) << two.err.toStdString();
     const QSize size = PngSize(PathOf("one.png"));
     EXPECT_EQ(QString::fromUtf8(one.out),
@@ -79,7 +79,8 @@ TEST_F(PictureRender, BadPictureOptionsAndATooTallPictureAreRefused) {
                       QStringLiteral("3")},
           QStringList{QStringLiteral("--image"), PathOf("x.png"), QStringLiteral("--page"),
                       QStringLiteral("blue")},
-          QStringList{QStringLiteral("--image"), PathOf("x.png"), QStringLiteral("--list-macros")}}) {
+          QStringList{QStringLiteral("--image"), PathOf("x.png"),
+                      QStringLiteral("--list-macros")}}) {
         const ProcessRun run = Render(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
@@ -87,11 +88,12 @@ TEST_F(PictureRender, BadPictureOptionsAndATooTallPictureAreRefused) {
     ASSERT_TRUE(TextFile::WriteLines(
         Macro(), {QStringLiteral("Set.MainString = \"") + QString(4000, QChar(u'字')) + u'"',
                   QStringLiteral("Select.MojiSize = 7"), QStringLiteral("Object.CreateData")}));
-    const ProcessRun tall = Render({Macro(), QStringLiteral("--image"), PathOf("tall.png"),
-                                    QStringLiteral("--scale"), QStringLiteral("2"),
-                                    QStringLiteral("--wrap-width"), QStringLiteral("100")});
+    const ProcessRun tall =
+        Render({Macro(), QStringLiteral("--image"), PathOf("tall.png"), QStringLiteral("--scale"),
+                QStringLiteral("2"), QStringLiteral("--wrap-width"), QStringLiteral("100")});
     EXPECT_EQ(tall.exitCode, 2);
-    EXPECT_TRUE(QString::fromUtf8(tall.err).contains(QStringLiteral("16384"))) << tall.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(tall.err).contains(QStringLiteral("16384")))
+        << tall.err.toStdString();
     EXPECT_FALSE(QFile::exists(PathOf("tall.png")));
 }
 

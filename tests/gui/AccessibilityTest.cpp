@@ -8,8 +8,8 @@
 #include "GuiFixture.h"
 #include "app/ConfirmationBoardState.h"
 #include "app/MacroPickerState.h"
-#include "app/OutputWindowState.h"
 #include "app/MainWindowState.h"
+#include "app/OutputWindowState.h"
 #include "app/PreviewState.h"
 #include "gui/TitleView.h"
 

@@ -68,7 +68,8 @@ TEST_F(PictureWindowTest, ThePreviewOpensTheSameWindowOnItsLine) {
     ASSERT_NE(views->Preview(), nullptr);
     QTest::mouseClick(Find<QPushButton>(*views->Preview(), "SavePicture_Button"), Qt::LeftButton);
     ASSERT_NE(views->SavePicture(), nullptr);
-    EXPECT_EQ(Find<QLineEdit>(*views->SavePicture(), "AltTextEdit")->text(), QStringLiteral("Test"));
+    EXPECT_EQ(Find<QLineEdit>(*views->SavePicture(), "AltTextEdit")->text(),
+              QStringLiteral("Test"));
     QTest::keyClick(views->SavePicture(), Qt::Key_Escape);
     EXPECT_EQ(views->SavePicture(), nullptr);
 }

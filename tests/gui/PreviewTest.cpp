@@ -17,12 +17,12 @@
 #include "GuiFixture.h"
 #include "app/MainWindowState.h"
 #include "core/StyleNames.h"
-#include "picture/FragmentDocument.h"
 #include "gui/MainWindowView.h"
 #include "gui/OutputView.h"
 #include "gui/PreviewView.h"
 #include "html/HtmlGenerator.h"
 #include "html/ShownCharacters.h"
+#include "picture/FragmentDocument.h"
 
 namespace glimtex::testing {
 namespace {

@@ -117,7 +117,8 @@ TEST(SvgPicture, HoldsTheLineAsTextInRunsWithATitleAndTheBackground) {
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == u"title") title = xml.readElementText();
-        if (xml.name() == u"rect") rects << xml.attributes().value(QStringLiteral("fill")).toString();
+        if (xml.name() == u"rect")
+            rects << xml.attributes().value(QStringLiteral("fill")).toString();
         if (xml.name() == u"text") {
             EXPECT_EQ(xml.attributes().value(QStringLiteral("font-weight")), u"bold");
         }
@@ -143,7 +144,8 @@ TEST(Pictures, CharactersNoFontHasAreCountedAndTheNameComesFromTheLine) {
     EXPECT_EQ(picture.boxes, 2);
     EXPECT_EQ(PictureFileName(QStringLiteral("新作のお知らせ Hello!"), PictureKind::Png),
               QStringLiteral("新作のお知らせ_Hello.png"));
-    EXPECT_EQ(PictureFileName(QStringLiteral("!!"), PictureKind::Svg), QStringLiteral("glimtex.svg"));
+    EXPECT_EQ(PictureFileName(QStringLiteral("!!"), PictureKind::Svg),
+              QStringLiteral("glimtex.svg"));
     EXPECT_FALSE(MakePicture({}, PictureOptions{}).ok());
 }
 
