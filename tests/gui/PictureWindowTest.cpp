@@ -33,11 +33,15 @@ TEST_F(PictureWindowTest, TheOutputWindowSavesAnSvgAndCopiesAPng) {
     QTest::mouseClick(Find<QPushButton>(output, "SavePicture_Button"), Qt::LeftButton);
     gui::SavePictureView* save = views->SavePicture();
     ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(save));
     EXPECT_EQ(save->windowTitle(), QStringLiteral("画像として保存"));
     EXPECT_TRUE(Find<QRadioButton>(*save, "PngOption")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(*save, "TransparentOption")->isChecked());
     EXPECT_TRUE(Find<QLineEdit>(*save, "PictureFileEdit")->text().endsWith(u"Picture_line.png"));
-    QTest::mouseClick(Find<QRadioButton>(*save, "SvgOption"), Qt::LeftButton);
+    auto* svgOption = Find<QRadioButton>(*save, "SvgOption");
+    // On its circle: a radio button answers a click on its circle and its text only.
+    QTest::mouseClick(svgOption, Qt::LeftButton, {}, QPoint(8, svgOption->height() / 2));
+    ASSERT_TRUE(svgOption->isChecked());
     EXPECT_FALSE(Find<QRadioButton>(*save, "Scale2Option")->isEnabled());
     auto* path = Find<QLineEdit>(*save, "PictureFileEdit");
     EXPECT_TRUE(path->text().endsWith(u"Picture_line.svg"));
