@@ -2,17 +2,16 @@
 
 #include <cstdio>
 
-#include "cli/RenderOptions.h"
+#include "cli/ConsoleText.h"
 #include "core/Feedback.h"
 
 namespace glimtex::cli {
 
-// Reports every beep and message box on a console stream, one line each, answers
-// every question with Yes, and remembers whether a generation was refused or a
-// macro's expansion was stopped.
+// Reports every beep and message box on a console stream, one line each, and answers
+// every question with Yes.
 class ConsoleFeedback : public Feedback {
   public:
-    explicit ConsoleFeedback(TextEncoding encoding, std::FILE* stream = stderr);
+    explicit ConsoleFeedback(Console& console, std::FILE* stream = stderr);
 
     void Beep() override;
     void ShowNotice(const QString& title, const QString& text) override;
@@ -22,14 +21,9 @@ class ConsoleFeedback : public Feedback {
         ShowNotice(title, text);
     }
 
-    // True once a notice told of a generation that was refused or stopped, or of a
-    // macro expansion that was stopped.
-    bool GenerationRefused() const { return generationRefused_; }
-
   private:
-    TextEncoding encoding_;
+    Console& console_;
     std::FILE* stream_;
-    bool generationRefused_ = false;
 };
 
 }  // namespace glimtex::cli

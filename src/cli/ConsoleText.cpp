@@ -3,20 +3,19 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "cli/Cp932Replacements.h"
 #include "macro/Cp932.h"
 
 namespace glimtex::cli {
 
-QByteArray EncodeForConsole(QStringView text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Utf8) return text.toUtf8();
+QByteArray Console::Encode(QStringView text) {
+    if (encoding_ == TextEncoding::Utf8) return text.toUtf8();
     qsizetype replaced = 0;
     QByteArray bytes = Cp932::Encode(text, &replaced);
-    Cp932Replacements::Add(replaced);
+    replaced_ += replaced;
     return bytes;
 }
 
-bool WriteText(std::FILE* stream, QStringView text, TextEncoding encoding) {
+bool Console::WriteText(std::FILE* stream, QStringView text) {
     // Small enough for the encoded piece to come from memory already in use.
     constexpr qsizetype kPiece = qsizetype{1} << 13;
     bool written = true;
@@ -24,7 +23,7 @@ bool WriteText(std::FILE* stream, QStringView text, TextEncoding encoding) {
         qsizetype units = std::min(kPiece, text.size());
         // A surrogate pair is one character and stays in one piece.
         if (units < text.size() && text[units - 1].isHighSurrogate()) --units;
-        const QByteArray bytes = EncodeForConsole(text.first(units), encoding);
+        const QByteArray bytes = Encode(text.first(units));
         const auto size = static_cast<std::size_t>(bytes.size());
         written = std::fwrite(bytes.constData(), 1, size, stream) == size && written;
         text = text.sliced(units);
@@ -32,11 +31,19 @@ bool WriteText(std::FILE* stream, QStringView text, TextEncoding encoding) {
     return std::fflush(stream) == 0 && written;
 }
 
-bool WriteLine(std::FILE* stream, const QString& text, TextEncoding encoding) {
+bool Console::WriteLine(std::FILE* stream, const QString& text) {
     static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|\\r|\\n"));
     QString line = text;
     line.replace(lineBreaks, QStringLiteral(" "));
-    return WriteText(stream, line + u'\n', encoding);
+    return WriteText(stream, line + u'\n');
+}
+
+QString Console::ReplacementReport() const {
+    if (replaced_ == 0) return {};
+    return replaced_ == 1
+               ? QStringLiteral("1 character that code page 932 cannot hold was written as '?'")
+               : QStringLiteral("%1 characters that code page 932 cannot hold were written as '?'")
+                     .arg(replaced_);
 }
 
 }  // namespace glimtex::cli

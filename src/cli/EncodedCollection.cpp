@@ -7,10 +7,10 @@ namespace glimtex::cli {
 bool EncodedCollection::Add(HtmlGenerator& generator, const DecorationSettings& s) {
     if (!generator.Build(s)) return false;
     if (!bytes_.IsEmpty()) bytes_.Append("\r\n", 2);
-    if (encoding_ == TextEncoding::Utf8) {
+    if (console_.Encoding() == TextEncoding::Utf8) {
         bytes_.AppendUtf8(generator.Fragment());
     } else {
-        const QByteArray encoded = EncodeForConsole(generator.Fragment(), encoding_);
+        const QByteArray encoded = console_.Encode(generator.Fragment());
         bytes_.Append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
     return true;

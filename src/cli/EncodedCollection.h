@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cli/ConsoleText.h"
 #include "cli/OutputBytes.h"
-#include "cli/RenderOptions.h"
 #include "html/Collection.h"
 
 namespace glimtex::cli {
@@ -12,7 +12,7 @@ namespace glimtex::cli {
 // dockings after it made, exactly as the windows would collect it.
 class EncodedCollection : public FragmentSink {
   public:
-    explicit EncodedCollection(TextEncoding encoding) : encoding_(encoding) {}
+    explicit EncodedCollection(Console& console) : console_(console) {}
 
     void Restart() override { bytes_.Clear(); }
     bool Add(HtmlGenerator& generator, const DecorationSettings& s) override;
@@ -20,7 +20,7 @@ class EncodedCollection : public FragmentSink {
     const OutputBytes& Bytes() const { return bytes_; }
 
   private:
-    TextEncoding encoding_;
+    Console& console_;
     OutputBytes bytes_;
 };
 

@@ -4,7 +4,6 @@
 #include <QStringDecoder>
 #include <cstdio>
 
-#include "cli/Cp932Replacements.h"
 #include "macro/SafeFile.h"
 #include "macro/TextFile.h"
 #include "macro/WorkingFiles.h"
@@ -65,9 +64,7 @@ bool MacroSource::Take(QByteArray bytes, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8) {
         // A leading byte order mark is dropped; what code page 932 cannot hold becomes "?".
         QStringDecoder utf8(QStringDecoder::Utf8);
-        qsizetype replaced = 0;
-        bytes = TextFile::Encode(utf8.decode(bytes), &replaced);
-        Cp932Replacements::Add(replaced);
+        bytes = TextFile::Encode(utf8.decode(bytes), &replaced_);
     }
     bytes_ = std::move(bytes);
     return true;

@@ -17,6 +17,8 @@ class MacroSource {
     bool Prepare(const RenderOptions& options, const QString& programDir);
     const QByteArray& Bytes() const { return bytes_; }
     const QString& Error() const { return error_; }
+    // How many characters of a UTF-8 macro code page 932 could not hold ("?" now).
+    qsizetype Replaced() const { return replaced_; }
 
   private:
     bool Fail(const QString& error);
@@ -24,6 +26,7 @@ class MacroSource {
 
     QByteArray bytes_;
     QString error_;
+    qsizetype replaced_ = 0;
 };
 
 }  // namespace glimtex::cli

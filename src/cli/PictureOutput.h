@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "cli/ConsoleText.h"
 #include "cli/RenderOptions.h"
 #include "html/FragmentModel.h"
 
@@ -12,6 +13,7 @@ namespace glimtex::cli {
 // at all. Standard output gets one line, the picture's size in pixels and its
 // alternative text; standard error how many characters were drawn as boxes. The
 // one-line reason when no file was written, else empty.
-QString WritePicture(const QList<FragmentModel>& fragments, const RenderOptions& options);
+QString WritePicture(const QList<FragmentModel>& fragments, const RenderOptions& options,
+                     Console& console);
 
 }  // namespace glimtex::cli

@@ -34,12 +34,12 @@ QString EscapedField(const QString& text) {
     return escaped;
 }
 
-bool PrintRegisteredMacros(const ProgramFolder& folder, TextEncoding encoding) {
+bool PrintRegisteredMacros(const ProgramFolder& folder, Console& console) {
     QString text;
     for (const RegisteredMacro& macro : ReadRegisteredMacros(folder)) {
         text += EscapedField(macro.title) + u'\t' + EscapedField(macro.description) + u'\n';
     }
-    return WriteText(stdout, text, encoding);
+    return console.WriteText(stdout, text);
 }
 
 namespace {

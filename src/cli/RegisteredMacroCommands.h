@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "cli/ConsoleText.h"
 #include "cli/RenderOptions.h"
 #include "core/ProgramFolder.h"
 
@@ -15,7 +16,7 @@ QString EscapedField(const QString& text);
 // --list-macros: the registered macros on standard output, one line each, title, a
 // tab and the description (both escaped), in the order of the macro picker's list.
 // False when standard output refused them.
-bool PrintRegisteredMacros(const ProgramFolder& folder, TextEncoding encoding);
+bool PrintRegisteredMacros(const ProgramFolder& folder, Console& console);
 
 // --apply TITLE: the file of the first registered macro with the title, or the
 // one-line reason there is none to apply.

@@ -6,7 +6,6 @@
 #include "cli/ConsoleFeedback.h"
 #include "cli/ConsoleText.h"
 #include "cli/ContrastReport.h"
-#include "cli/Cp932Replacements.h"
 #include "cli/EncodedCollection.h"
 #include "cli/MacroSource.h"
 #include "cli/PictureOutput.h"
@@ -14,6 +13,7 @@
 #include "cli/RenderOptions.h"
 #include "cli/UserMacroCommands.h"
 #include "engine/Engine.h"
+#include "engine/FolderRefusal.h"
 #include "engine/MacroRunLock.h"
 #include "engine/ProgramFolderChoice.h"
 #include "engine/RegisteredMacros.h"
@@ -30,64 +30,57 @@ constexpr int kExitDone = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsageOrFile = 2;
 
-int Fail(const QString& message, TextEncoding encoding = TextEncoding::Utf8) {
-    WriteLine(stderr, QStringLiteral("glimtex-render: ") + message, encoding);
+int Fail(Console& console, const QString& message) {
+    console.WriteLine(stderr, QStringLiteral("glimtex-render: ") + message);
     return kExitUsageOrFile;
 }
 
-// Why the run must leave the program folder alone (followed by the folder), or
-// nothing: another run kept it, it cannot be written, or a working file is a link.
-QString FolderRefusal(const MacroRunLock& lock, const ProgramFolder& folder) {
-    switch (lock.Status()) {
-        case MacroRunLock::State::Held:
-            break;
-        case MacroRunLock::State::Busy:
+// Why the run leaves the program folder alone, as one line ending before the folder.
+QString RefusalLine(FolderRefusal::Reason reason, const QString& file) {
+    switch (reason) {
+        case FolderRefusal::Reason::Busy:
             return QStringLiteral(
                        "the program folder is in use by another run, which did not "
                        "end within %1 s: ")
                 .arg(MacroRunLock::kDefaultWait.count() / 1000);
-        case MacroRunLock::State::Unsafe:
-            return MacroRunLock::kFileName +
+        case FolderRefusal::Reason::LockUnsafe:
+        case FolderRefusal::Reason::WorkingFileUnsafe:
+            return QStringLiteral("the working file ") + file +
                    QStringLiteral(
-                       " is a link or not a plain file; the program folder is left "
-                       "alone: ");
-        case MacroRunLock::State::Failed:
-            return QStringLiteral("cannot write the working files in ");
+                       " is a link or not a plain file; the program folder is left alone: ");
+        case FolderRefusal::Reason::Unwritable:
+            break;
     }
-    const QString unsafe = WorkingFiles::FirstUnsafe(folder);
-    if (!unsafe.isEmpty()) {
-        return QStringLiteral("the working file ") + unsafe +
-               QStringLiteral(" is a link or not a plain file; the program folder is left alone: ");
-    }
-    return QString();
+    return QStringLiteral("cannot write the working files in ");
 }
 
-int Render(const RenderOptions& options) {
-    const TextEncoding encoding = options.encoding;
+int Render(const RenderOptions& options, Console& console) {
     ProgramFolderChoice choice(ProgramFolderPlaces::ForThisProcess(options.programDir));
-    if (!choice.Prepare()) return Fail(choice.Error(), encoding);
+    if (!choice.Prepare()) return Fail(console, choice.Error());
     const QString programDir = choice.Path();
     if (!QFileInfo(programDir).isDir()) {
-        return Fail(QStringLiteral("program folder not found: ") + programDir, encoding);
+        return Fail(console, QStringLiteral("program folder not found: ") + programDir);
     }
     MacroSource macro;
     if (!options.macroPath.isEmpty() && !macro.Prepare(options, programDir)) {
-        return Fail(macro.Error(), encoding);
+        return Fail(console, macro.Error());
     }
+    console.CountReplaced(macro.Replaced());
 
     // The whole run, start-up and macro, owns the folder: another run on it waits.
     const ProgramFolder folder(programDir);
     const MacroRunLock lock(folder);
-    const QString refusal = FolderRefusal(lock, folder);
-    if (!refusal.isEmpty()) return Fail(refusal + programDir, encoding);
+    if (const std::optional<FolderRefusal> refusal = RefusalToUse(lock, folder)) {
+        return Fail(console, RefusalLine(refusal->reason, refusal->file) + programDir);
+    }
 
-    ConsoleFeedback feedback(encoding);
+    ConsoleFeedback feedback(console);
     Engine engine(programDir, feedback);
     if (options.format) engine.PinOutputFormat(*options.format);
     if (options.bbcodeSizes) engine.PinBbcodeSizes(*options.bbcodeSizes);
     // Nothing here reads the fragments back: each is kept only as the bytes written
     // at the end.
-    EncodedCollection collected(encoding);
+    EncodedCollection collected(console);
     ContrastReport contrast(collected, PageColors::On(options.pageColor));
     // A picture is drawn from the fragments' models, which the engine's own collection
     // keeps.
@@ -99,21 +92,23 @@ int Render(const RenderOptions& options) {
     startup.Run();
     switch (startup.Outcome()) {
         case StartupOutcome::WorkFilesUnwritable:
+            return Fail(console, RefusalLine(FolderRefusal::Reason::Unwritable, {}) + programDir);
         case StartupOutcome::FolderBusy:
+            return Fail(console, RefusalLine(FolderRefusal::Reason::Busy, {}) + programDir);
         case StartupOutcome::WorkingFileUnsafe:
-            return Fail(QStringLiteral("cannot write the working files in ") + programDir,
-                        encoding);
+            return Fail(console, RefusalLine(FolderRefusal::Reason::WorkingFileUnsafe,
+                                             WorkingFiles::FirstUnsafe(folder)) +
+                                     programDir);
         default:
             break;
     }
     if ((options.listMacros || options.applyTitle) && MacroListTooLarge(engine.Folder())) {
-        return Fail(QStringLiteral("MacroList.df is larger than 2 MiB and is not read: ") +
-                        engine.Folder().File(QStringLiteral("MacroList.df")),
-                    encoding);
+        return Fail(console, QStringLiteral("MacroList.df is larger than 2 MiB and is not read: ") +
+                                 engine.Folder().File(WorkingFiles::kMacroList));
     }
     if (options.listMacros) {
-        if (!PrintRegisteredMacros(engine.Folder(), encoding)) {
-            return Fail(QStringLiteral("cannot write standard output"), encoding);
+        if (!PrintRegisteredMacros(engine.Folder(), console)) {
+            return Fail(console, QStringLiteral("cannot write standard output"));
         }
         return kExitDone;
     }
@@ -121,33 +116,33 @@ int Render(const RenderOptions& options) {
     if (options.text) engine.Form().SetText(*options.text);
     const KeptLine kept(engine, options.text.has_value());
     if (!options.macroPath.isEmpty() && !ApplyMacroBytes(engine, macro.Bytes())) {
-        return Fail(QStringLiteral("cannot apply macro file: ") + options.macroPath, encoding);
+        return Fail(console, QStringLiteral("cannot apply macro file: ") + options.macroPath);
     }
     if (options.applyTitle) {
         const MacroChoice picked = ChooseRegisteredMacro(engine.Folder(), *options.applyTitle);
-        if (!picked.error.isEmpty()) return Fail(picked.error, encoding);
+        if (!picked.error.isEmpty()) return Fail(console, picked.error);
         if (!ApplyRegisteredMacro(engine, picked.file)) {
-            return Fail(QStringLiteral("cannot apply macro file: Macro/") + picked.file, encoding);
+            return Fail(console, QStringLiteral("cannot apply macro file: Macro/") + picked.file);
         }
     }
     if (AsksForUserMacroCommand(options)) {
         const UserMacroResult result = RunUserMacroCommand(engine, options);
-        if (!result.error.isEmpty()) return Fail(result.error, encoding);
-        return WriteLine(stdout, result.done, encoding) ? kExitDone : kExitUsageOrFile;
+        if (!result.error.isEmpty()) return Fail(console, result.error);
+        return console.WriteLine(stdout, result.done) ? kExitDone : kExitUsageOrFile;
     }
     if (picture) {
-        const QString error = WritePicture(engine.Collected().Models(), options);
-        if (!error.isEmpty()) return Fail(error, encoding);
-        return feedback.GenerationRefused() ? kExitRefused : kExitDone;
+        const QString error = WritePicture(engine.Collected().Models(), options, console);
+        if (!error.isEmpty()) return Fail(console, error);
+        return engine.WorkNotDone() > 0 ? kExitRefused : kExitDone;
     }
     const OutputBytes& bytes = collected.Bytes();
     if (std::fwrite(bytes.Data(), 1, bytes.Size(), stdout) != bytes.Size() ||
         std::fputc('\n', stdout) == EOF || std::fflush(stdout) != 0) {
-        return Fail(QStringLiteral("cannot write standard output"), encoding);
+        return Fail(console, QStringLiteral("cannot write standard output"));
     }
     // The check only tells: it never changes the exit status.
-    for (const QString& line : contrast.Lines()) WriteLine(stderr, line, encoding);
-    return feedback.GenerationRefused() ? kExitRefused : kExitDone;
+    for (const QString& line : contrast.Lines()) console.WriteLine(stderr, line);
+    return engine.WorkNotDone() > 0 ? kExitRefused : kExitDone;
 }
 
 }  // namespace
@@ -158,20 +153,23 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseRenderOptions(arguments);
     const auto app =
         MakeApplication(argc, argv, parsed.ok() && !parsed.options.imagePath.isEmpty());
-    if (!parsed.ok()) return Fail(parsed.error + QStringLiteral(" (see --help)"));
+    // Usage, help and the version are written in UTF-8; the run in the encoding asked for.
+    Console utf8(TextEncoding::Utf8);
+    if (!parsed.ok()) return Fail(utf8, parsed.error + QStringLiteral(" (see --help)"));
     if (parsed.options.help) {
         const ProgramFolderChoice folder(
             ProgramFolderPlaces::ForThisProcess(parsed.options.programDir));
         const QString usage = UsageText() + QStringLiteral("\nProgram folder of this run: ") +
                               folder.Description() + u'\n';
-        return WriteText(stdout, usage, TextEncoding::Utf8) ? kExitDone : kExitUsageOrFile;
+        return utf8.WriteText(stdout, usage) ? kExitDone : kExitUsageOrFile;
     }
     if (parsed.options.version) {
-        return WriteText(stdout, VersionLine(), TextEncoding::Utf8) ? kExitDone : kExitUsageOrFile;
+        return utf8.WriteText(stdout, VersionLine()) ? kExitDone : kExitUsageOrFile;
     }
-    const int status = Render(parsed.options);
-    if (const QString replaced = Cp932Replacements::Report(); !replaced.isEmpty()) {
-        WriteLine(stderr, QStringLiteral("glimtex-render: ") + replaced, parsed.options.encoding);
+    Console console(parsed.options.encoding);
+    const int status = Render(parsed.options, console);
+    if (const QString replaced = console.ReplacementReport(); !replaced.isEmpty()) {
+        console.WriteLine(stderr, QStringLiteral("glimtex-render: ") + replaced);
     }
     return status;
 }

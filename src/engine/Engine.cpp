@@ -29,7 +29,10 @@ bool Engine::PrepareRun(RunKind kind) {
 
 RunOutcome Engine::Generate() {
     const RunOutcome outcome = GenerateInto(*sink_, generator_, settings_);
-    if (outcome != RunOutcome::Done) feedback_.ShowNotice(kNoticeTitle, RunNotice(outcome));
+    if (outcome != RunOutcome::Done) {
+        CountWorkNotDone();
+        feedback_.ShowNotice(kNoticeTitle, RunNotice(outcome));
+    }
     if (outcome == RunOutcome::Done && generator_.LastStyle().RefusesAny()) {
         // The fragment was made without what could harm the reader's page; the user
         // is told what was left out.
@@ -41,7 +44,10 @@ RunOutcome Engine::Generate() {
 }
 
 RunOutcome Engine::Run(RunKind kind) {
-    if (!PrepareRun(kind)) return RunOutcome::Refused;
+    if (!PrepareRun(kind)) {
+        CountWorkNotDone();
+        return RunOutcome::Refused;
+    }
     return Generate();
 }
 

@@ -72,6 +72,12 @@ class Engine : public QObject {
     void PinBbcodeSizes(BbcodeSizes sizes);
     bool OutputFormatPinned() const { return outputFormatPinned_; }
 
+    // Work that was asked for and not done: runs refused (a form that could not be
+    // captured, settings the generator refuses, a value that overflows) and macros whose
+    // expansion was stopped, so that their statements never ran.
+    int WorkNotDone() const { return workNotDone_; }
+    void CountWorkNotDone() { ++workNotDone_; }
+
   signals:
     // A run was prepared and waits for "完了": the confirmation board shows.
     void runPrepared();
@@ -93,6 +99,7 @@ class Engine : public QObject {
     bool outputFormatPinned_ = false;
     bool bbcodeSizesPinned_ = false;
     bool keepsLine_ = false;
+    int workNotDone_ = 0;
 };
 
 // Keeps the user's line through one macro application, or not, and puts the earlier

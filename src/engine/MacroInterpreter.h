@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "macro/WorkingFiles.h"
+
 namespace glimtex {
 
 class Engine;
@@ -13,7 +15,7 @@ class MacroInterpreter {
     explicit MacroInterpreter(Engine& engine);
 
     // Runs every line of the named file (resolved in the program folder).
-    void RunFile(const QString& fileName = QStringLiteral("Buf.df"));
+    void RunFile(const QString& fileName = WorkingFiles::kWorkFile);
     // One statement: head is its first word (verb and property), rest what follows.
     void RunStatement(const QString& head, const QString& rest);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "engine/Engine.h"
+#include "engine/FolderRefusal.h"
 #include "engine/MacroInterpreter.h"
 #include "engine/MacroRunLock.h"
 #include "macro/Preprocessor.h"
@@ -49,23 +50,19 @@ void Notify(Engine& engine, const QString& text) {
 // Takes the program folder for a run, or tells why it cannot: another run keeps
 // it, or a working file (or the lock file) is a link or not a plain file.
 StartupOutcome OwnFolder(Engine& engine, const MacroRunLock& lock) {
-    switch (lock.Status()) {
-        case MacroRunLock::State::Held:
-            break;
-        case MacroRunLock::State::Busy:
-            Notify(engine, kFolderBusyMessage);
-            return StartupOutcome::FolderBusy;
-        case MacroRunLock::State::Unsafe:
-            Notify(engine, kUnsafeWorkingFileMessage + MacroRunLock::kFileName);
-            return StartupOutcome::WorkingFileUnsafe;
-        case MacroRunLock::State::Failed:
-            Notify(engine, kStartupFilesMessage);
-            return StartupOutcome::WorkFilesUnwritable;
-    }
-    const QString unsafe = WorkingFiles::FirstUnsafe(engine.Folder());
-    if (!unsafe.isEmpty()) {
-        Notify(engine, kUnsafeWorkingFileMessage + unsafe);
-        return StartupOutcome::WorkingFileUnsafe;
+    if (const std::optional<FolderRefusal> refusal = RefusalToUse(lock, engine.Folder())) {
+        switch (refusal->reason) {
+            case FolderRefusal::Reason::Busy:
+                Notify(engine, kFolderBusyMessage);
+                return StartupOutcome::FolderBusy;
+            case FolderRefusal::Reason::LockUnsafe:
+            case FolderRefusal::Reason::WorkingFileUnsafe:
+                Notify(engine, kUnsafeWorkingFileMessage + refusal->file);
+                return StartupOutcome::WorkingFileUnsafe;
+            case FolderRefusal::Reason::Unwritable:
+                Notify(engine, kStartupFilesMessage);
+                return StartupOutcome::WorkFilesUnwritable;
+        }
     }
     // A run that was killed while it replaced a file left its temporary file.
     WorkingFiles::RemoveLeftovers(engine.Folder());
@@ -89,6 +86,7 @@ bool ExpandAndRun(Engine& engine) {
                 Notify(engine, kPassLoopStoppedMessage);
                 break;
         }
+        engine.CountWorkNotDone();
         return false;
     }
     MacroInterpreter(engine).RunFile(WorkingFiles::kWorkFile);

@@ -6,6 +6,7 @@
 #include "core/ProgramFolder.h"
 #include "macro/PreprocessLimits.h"
 #include "macro/PreprocessPass.h"
+#include "macro/WorkingFiles.h"
 
 namespace glimtex {
 
@@ -24,7 +25,7 @@ class Preprocessor {
     // bound, grew past the size bound, read a file over the bound (LastPassOutcome
     // FileTooLarge), or the work file could not be rewritten.
     // A missing work file only beeps; the loop then returns true at once.
-    bool RunPassLoop(const QString& fileName = QStringLiteral("Buf.df"));
+    bool RunPassLoop(const QString& fileName = WorkingFiles::kWorkFile);
 
     // Passes run by this preprocessor so far, and how the last one ended.
     int PassCount() const { return passCount_; }
