@@ -42,6 +42,8 @@ class ColorPaletteState : public QObject {
     // A click on swatch i: the mixer's RScroll, GScroll and BScroll take the row, in
     // that order, each raising its change handler only when its value changes.
     void Pick(int index);
+    // Esc and the close box: closes the palette.
+    void Cancel();
 
   signals:
     void changed();

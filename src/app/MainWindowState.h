@@ -31,6 +31,11 @@ class MainWindowState : public QObject {
     Q_OBJECT
   public:
     static constexpr int kPanelCount = 6;
+    static constexpr std::array<bool, kPanelCount> AllPanels() {
+        std::array<bool, kPanelCount> all{};
+        all.fill(true);
+        return all;
+    }
 
     explicit MainWindowState(Program& program);
 
@@ -100,7 +105,7 @@ class MainWindowState : public QObject {
 
     Program& program_;
     DecorationForm& form_;
-    std::array<bool, kPanelCount> panels_{true, true, true, true, true, true};
+    std::array<bool, kPanelCount> panels_ = AllPanels();
     bool keepOnTop_ = false;
     // The inputs as they stood before the last reset from the menu, until undone.
     std::optional<FormInputs> beforeStartOver_;

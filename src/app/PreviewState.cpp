@@ -51,7 +51,7 @@ void PreviewState::Compute() {
     }
 }
 
-void PreviewState::Close() {
+void PreviewState::Cancel() {
     if (program_.Find<PreviewState>() == this) program_.Close<PreviewState>();
 }
 

@@ -52,7 +52,7 @@ class PreviewState : public QObject {
     void SavePicture();
 
     // The close box.
-    void Close();
+    void Cancel();
 
   signals:
     void changed();

@@ -346,7 +346,7 @@ QString UsageText() {
         "                          tags, a line split over several is named once for\n"
         "                          screen readers (<span role=\"img\" aria-label>), and\n"
         "                          the text and the addresses are escaped.\n"
-        "                          legacy (\"旧形式\"): the old bytes, with one </Font>\n"
+        "                          legacy (\"旧形式\"): the old format, with one </Font>\n"
         "                          whatever number of font tags were opened and the text\n"
         "                          straight inside <TABLE>; browsers carry its colour,\n"
         "                          size and face on into the rest of the page and show\n"

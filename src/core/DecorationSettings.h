@@ -22,9 +22,9 @@ struct DecorationSettings {
     Position position = Position::Normal;
     Emphasis emphasis;
     ColorStyle colorStyle = ColorStyle::Unknown;
-    std::array<ColorTriple, 2> colors{};  // the first and, for a gradation, the second color
-    // The stops of a gradation after the second color, up to kMaxColorStops in all;
-    // empty for the gradation of two colors.
+    std::array<ColorTriple, 2> colors{};  // the first and, for a gradation, the second colour
+    // The stops of a gradation after the second colour, up to kMaxColorStops in all;
+    // empty for the gradation of two colours.
     QList<ColorTriple> moreStops;
     GradientSpace gradientSpace = GradientSpace::Rgb;
     SizeShape shape = SizeShape::Unknown;
@@ -46,12 +46,12 @@ struct DecorationSettings {
     QString unknownBackground;
 };
 
-// A color as one number, R + 256*G + 65536*B; components outside 0..255 are clamped.
+// A colour as one number, R + 256*G + 65536*B; components outside 0..255 are clamped.
 uint32_t PackColor(const ColorTriple& rgb);
 
-// Every stop of the gradation, first to last: the two colors, then the further stops.
+// Every stop of the gradation, first to last: the two colours, then the further stops.
 QList<ColorTriple> ColorStops(const DecorationSettings& s);
-// The other way: the first two stops become the two colors, the rest the further
+// The other way: the first two stops become the two colours, the rest the further
 // stops. There must be two at least.
 void StoreColorStops(DecorationSettings& s, const QList<ColorTriple>& stops);
 

@@ -10,7 +10,7 @@ enum class FragmentFormat {
     // Every tag the fragment opens is closed before it ends, innermost first, and a
     // background table holds its text in a cell: the fragment changes nothing after it.
     Html,
-    // The old bytes: one "</Font>" however many font tags were opened, the style tags
+    // "旧形式": one "</Font>" however many font tags were opened, the style tags
     // closed in their opening order, the text straight inside the table.
     Legacy,
     // HTML5 with inline styles: one <span style> around the whole line, one around each

@@ -4,9 +4,9 @@ namespace glimtex {
 
 // How the characters are colored.
 enum class ColorStyle {
-    Single,     // one color tag for the whole line
-    Gradation,  // a color tag before every character, from the first color to the second
-    Unknown,    // a text outside the list: no color tag at all
+    Single,     // one colour tag for the whole line
+    Gradation,  // a colour tag before every character, from the first colour to the second
+    Unknown,    // a text outside the list: no colour tag at all
 };
 
 // Where a gradation mixes its colours: straight between the red, green and blue
@@ -31,7 +31,7 @@ enum class Background {
     None,     // no table
     Color,    // "<TABLE BGCOLOR=...>"
     Picture,  // "<TABLE BACKGROUND=...>"
-    Unknown,  // a text outside the list: no table opens ("</TABLE>" in the old bytes)
+    Unknown,  // a text outside the list: no table opens ("</TABLE>" in "旧形式")
 };
 
 // Whether the line is a link; a text outside the list is no link.

@@ -17,7 +17,7 @@ std::array<ColorTriple, kStripRectangles> GradationStripColors(const ColorTriple
 
 // The strip of a gradation of any stops and either space: the two-color run above for
 // two stops in RGB; otherwise rectangles 0 and 1 show the first stop and rectangle k
-// the color the generator gives a character (k - 1)/100 of the way along a line.
+// the colour the generator gives a character (k - 1)/100 of the way along a line.
 std::array<ColorTriple, kStripRectangles> GradationStripColors(const DecorationSettings& s);
 
 // Left and right edge of rectangle k for a strip of the given inner width, both

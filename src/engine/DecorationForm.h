@@ -73,20 +73,20 @@ class DecorationForm : public QObject {
     // swatch; any other slot stores and paints nothing. Then the strip is repainted,
     // whichever slot it was, by RepaintStrip.
     void StoreColor(int slot, const ColorTriple& rgb);
-    // The strip after a color change: in the single color style the first swatch's
-    // color throughout, in any other color style the gradation.
+    // The strip after a colour change: in the single colour style the first swatch's
+    // colour throughout, in any other colour style the gradation.
     void RepaintStrip();
-    // The stops of a gradation after the second color. Adding a stop past
+    // The stops of a gradation after the second colour. Adding a stop past
     // kMaxColorStops in all adds nothing and returns false; clearing leaves the two
-    // colors.
+    // colours.
     bool AddColorStop(const ColorTriple& rgb);
     void ClearColorStops();
     // Every stop at once, 2 to kMaxColorStops of them (false, changing nothing, for any
-    // other count): the first two become the two colors.
+    // other count): the first two become the two colours.
     bool SetColorStops(const QList<ColorTriple>& stops);
     void SetGradientSpace(GradientSpace space);
 
-    // The color a slot holds: the first or last color (0/1), or the background color.
+    // The colour a slot holds: the first or last colour (0/1), or the background colour.
     ColorTriple SlotColor(int slot) const;
 
     // Capture: false, capturing nothing, when the size text is not a whole 16-bit

@@ -31,6 +31,9 @@ struct SwatchState {
     bool operator==(const SwatchState&) const = default;
 };
 
+// The shape panel shows the pattern on the seven letters "GLIMTEX".
+inline constexpr int kPreviewLetterCount = 7;
+
 // One preview letter of the shape panel: font size in points, top in twips.
 struct PreviewLetter {
     int fontSize = 28;
@@ -54,7 +57,7 @@ struct FormControls {
     // beyond the right edge. Each is a colour, or the button face when erased.
     std::array<PaintedColor, 101> ColorMap{};
     ComboBoxState MojiShapeCombo{StyleNames::Of(SizeShape::Standard), {}};
-    std::array<PreviewLetter, 7> TestLabel{};
+    std::array<PreviewLetter, kPreviewLetterCount> TestLabel{};
     ComboBoxState BackStyleCombo{StyleNames::Of(Background::None), {}};
     SwatchState BackColorBox{};
     bool BackPictureVisible = true;  // BackPicture_Label and BackPictureEdit

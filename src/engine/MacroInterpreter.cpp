@@ -80,7 +80,7 @@ void MacroInterpreter::RunStatement(const QString& head, const QString& rest) {
     } else if (verb == u"Select") {
         RunSelect(property, rest);
     } else if (verb == u"Clear") {
-        // Clear.ColorStops: the gradation goes back to its two colors.
+        // Clear.ColorStops: the gradation goes back to its two colours.
         if (property == u".ColorStops") engine_.Form().ClearColorStops();
     }
 }

@@ -9,7 +9,7 @@
 
 namespace glimtex {
 
-using PreviewLetters = std::array<PreviewLetter, 7>;
+using PreviewLetters = std::array<PreviewLetter, kPreviewLetterCount>;
 
 // The seven preview letters "GLIMTEX" laid out for a character-size pattern; nothing
 // for a shape outside the list.

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "app/ColorNames.h"
-#include "app/Program.h"
 #include "gui/AccessibleNames.h"
 #include "gui/ColorSwatch.h"
 #include "gui/Look.h"
@@ -23,9 +22,9 @@ constexpr int kSwatchesInset = (kWidth - 1950) / 2;
 
 }  // namespace
 
-ColorPaletteView::ColorPaletteView(Program& program, ColorPaletteState& state, QWidget* parent)
-    : StateDialog(state, kToolWindowFlags, parent), program_(program), state_(&state) {
-    OnReject([this] { program_.Close<ColorPaletteState>(); });
+ColorPaletteView::ColorPaletteView(ColorPaletteState& state, QWidget* parent)
+    : StateDialog(state, kToolWindowFlags, parent), state_(&state) {
+    OnReject([this] { state_->Cancel(); });
     SetUpFixedWindow(*this, QStringLiteral("ColorCodeForm"), ColorPaletteText::kCaption, kWidth,
                      kHeight);
     // Later swatches are drawn over their neighbours, which they overlap by a pixel;

@@ -6,10 +6,6 @@
 #include "app/ColorPaletteState.h"
 #include "gui/StateDialog.h"
 
-namespace glimtex {
-class Program;
-}  // namespace glimtex
-
 namespace glimtex::gui {
 
 class ColorSwatch;
@@ -21,13 +17,12 @@ class ColorSwatch;
 class ColorPaletteView : public StateDialog {
     Q_OBJECT
   public:
-    ColorPaletteView(Program& program, ColorPaletteState& state, QWidget* parent = nullptr);
+    explicit ColorPaletteView(ColorPaletteState& state, QWidget* parent = nullptr);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    Program& program_;
     QPointer<ColorPaletteState> state_;
     std::array<ColorSwatch*, ColorPaletteState::kRows> swatches_{};
 };

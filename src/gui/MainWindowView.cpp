@@ -45,10 +45,11 @@ const QColor kDarkBlue(0, 0, 128);
 
 // The six panels: the caption of each panel button and frame, and what the panel sets
 // (written at the top of the panel, and told by screen readers of its button).
-const char* const kPanelCaptions[6] = {"文字", "修飾", "色", "形状", "背景", "リンク"};
-const char* const kPanelPurposes[6] = {"文字自体を設定します",   "文字の外観を設定します",
-                                       "文字の色を設定します",   "文字の形状を設定します",
-                                       "文字の背景を設定します", "文字にリンクを設定します"};
+const char* const kPanelCaptions[MainWindowState::kPanelCount] = {"文字", "修飾", "色",
+                                                                  "形状", "背景", "リンク"};
+const char* const kPanelPurposes[MainWindowState::kPanelCount] = {
+    "文字自体を設定します",   "文字の外観を設定します", "文字の色を設定します",
+    "文字の形状を設定します", "文字の背景を設定します", "文字にリンクを設定します"};
 
 QString Indexed(const char* name, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -115,7 +116,7 @@ void MainWindowView::BuildControls(QWidget* client) {
     connect(editBox_, &QLineEdit::textChanged, this,
             [this](const QString& text) { state_.Form().SetText(text); });
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < MainWindowState::kPanelCount; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(kPanelCaptions[i]), client);
         button->setObjectName(Indexed("CommandButton", i));
         Describe(*button, button->text(), QString::fromUtf8(kPanelPurposes[i]));
@@ -127,7 +128,7 @@ void MainWindowView::BuildControls(QWidget* client) {
 }
 
 void MainWindowView::BuildPanels(QWidget* client) {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < MainWindowState::kPanelCount; ++i) {
         auto* frame = new QGroupBox(QString::fromUtf8(kPanelCaptions[i]), client);
         frame->setObjectName(Indexed("CodeFrame", i));
         frame->setGeometry(TwipRect(120, 2520, 6375, i == 3 ? 1935 : 1815));
@@ -248,9 +249,9 @@ void MainWindowView::BuildShapePanel(QGroupBox* frame) {
         [this](const QString& text) { state_.Form().SetShapeText(text); },
         [this] { state_.Form().ApplyShape(); });
     LabelFor(*shapeLabel, *shapeCombo_, QStringLiteral("文字ごとの大きさの並び"));
-    static const char* const kLetters[7] = {"G", "L", "I", "M", "T", "E", "X"};
-    for (int i = 0; i < 7; ++i) {
-        auto* letter = new PreviewLetterView(QString::fromUtf8(kLetters[i]), frame);
+    const QString letters = QStringLiteral("GLIMTEX");
+    for (int i = 0; i < kPreviewLetterCount; ++i) {
+        auto* letter = new PreviewLetterView(QString(letters.at(i)), frame);
         letter->setObjectName(Indexed("TestLabel", i));
         letter->setGeometry(TwipRect(240 + 360 * i, 1200, 375, 495));
         testLabel_[static_cast<size_t>(i)] = letter;

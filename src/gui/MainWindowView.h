@@ -6,9 +6,10 @@
 #include <functional>
 #include <utility>
 #include <vector>
-#include "core/FragmentFormat.h"
 
+#include "app/MainWindowState.h"
 #include "app/OncePerTurn.h"
+#include "core/FragmentFormat.h"
 
 class QAction;
 class QCheckBox;
@@ -81,7 +82,7 @@ class MainWindowView : public QMainWindow {
     OncePerTurn refresh_{this, [this] { Refresh(); }};
 
     QLineEdit* editBox_ = nullptr;
-    std::array<QGroupBox*, 6> codeFrames_{};
+    std::array<QGroupBox*, MainWindowState::kPanelCount> codeFrames_{};
     QComboBox* sizeCombo_ = nullptr;
     QComboBox* fontSelectCombo_ = nullptr;
     std::array<QRadioButton*, 3> optionGroup_{};
@@ -92,7 +93,7 @@ class MainWindowView : public QMainWindow {
     QPushButton* gradientDetailsButton_ = nullptr;
     ColorStrip* colorMap_ = nullptr;
     QComboBox* shapeCombo_ = nullptr;
-    std::array<PreviewLetterView*, 7> testLabel_{};
+    std::array<PreviewLetterView*, kPreviewLetterCount> testLabel_{};
     QComboBox* backStyleCombo_ = nullptr;
     ColorSwatch* backColorBox_ = nullptr;
     QLabel* backPictureLabel_ = nullptr;

@@ -187,7 +187,7 @@ void PreviewView::Redraw() {
 
 void PreviewView::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (state_) state_->Close();
+    if (state_) state_->Cancel();
 }
 
 }  // namespace glimtex::gui

@@ -71,7 +71,7 @@ void Views::ShowWindow(WindowKind kind) {
             break;
         case WindowKind::ColorPalette:
             Show(palette_, [this] {
-                auto* palette = new ColorPaletteView(program_, *program_.Find<ColorPaletteState>());
+                auto* palette = new ColorPaletteView(*program_.Find<ColorPaletteState>());
                 BringUpOnF6(*palette, mixer_);
                 return palette;
             });

@@ -20,7 +20,7 @@ double Linear(int component) { return DecodeSrgb(std::clamp(component, 0, 255) /
 bool IsBlank(QStringView character) { return character.size() == 1 && character[0].isSpace(); }
 
 // Where ShowAsBrowser puts the text inside the table's cell, a picture is drawn
-// behind it; the old bytes leave the text in front of the table, on the page.
+// behind it; "旧形式" leaves the text in front of the table, on the page.
 bool TextOverPicture(const FragmentStyle& style) {
     return (style.format == FragmentFormat::Html || style.format == FragmentFormat::Css) &&
            style.background == Background::Picture;

@@ -38,7 +38,7 @@ struct FragmentStyle {
     // settings hold them; empty when nothing was.
     QString RefusalNotice(const DecorationSettings& s) const;
 
-    // A background table is opened: a color or a picture.
+    // A background table is opened: a colour or a picture.
     bool OpensTable() const {
         return background == Background::Color || background == Background::Picture;
     }

@@ -15,11 +15,11 @@ namespace glimtex {
 // from the first stop to one character past the end, where the last stop would be;
 // the stops are spread evenly along the way.
 //
-// Two stops mixed in RGB: the first color plus i steps of (second - first) / n, each
+// Two stops mixed in RGB: the first colour plus i steps of (second - first) / n, each
 // step rounded to single precision and the product rounded to the nearest integer,
 // halves to the even neighbor. More stops in RGB: each character mixes the two stops
 // around it, rounded the same way. In OKLab the stops (clamped to 0..255) are mixed
-// there and the result is the nearest sRGB color. Defined here so that the
+// there and the result is the nearest sRGB colour. Defined here so that the
 // generator's loop over the characters inlines the common cases.
 class Gradation {
   public:
@@ -40,7 +40,7 @@ class Gradation {
         segmentsPerCharacter_ = static_cast<double>(stops_.size() - 1) / n;
         if (s.gradientSpace == GradientSpace::Oklab) {
             kind_ = Kind::Oklab;
-            // Every character's color at once: the conversions of many characters then
+            // Every character's colour at once: the conversions of many characters then
             // overlap in the processor, instead of each waiting for the one before.
             QList<OklabCones> cones;
             for (const ColorTriple& stop : stops_) cones.append(ConesOf(ToOklab(stop)));
@@ -66,7 +66,7 @@ class Gradation {
         return true;
     }
 
-    // False when the color of character i leaves the 16-bit range.
+    // False when the colour of character i leaves the 16-bit range.
     bool ColorAt(int16_t i, ColorTriple& color) const {
         if (kind_ == Kind::TwoRgb) {
             for (std::size_t k = 0; k < 3; ++k) {
@@ -84,7 +84,7 @@ class Gradation {
             return true;
         }
         const Place place = PlaceOf(i);
-        // Between two stops the color stays between them, so it is always in range.
+        // Between two stops the colour stays between them, so it is always in range.
         const ColorTriple& a = stops_[place.segment];
         const ColorTriple& b = stops_[place.segment + 1];
         for (std::size_t k = 0; k < 3; ++k) {
@@ -115,7 +115,7 @@ class Gradation {
     ColorTriple first_{};
     std::array<float, 3> step_{};
     QList<ColorTriple> stops_;
-    QList<ColorTriple> mixed_;  // every character's color, for OKLab
+    QList<ColorTriple> mixed_;  // every character's colour, for OKLab
 };
 
 }  // namespace glimtex

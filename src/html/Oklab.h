@@ -8,16 +8,16 @@
 
 namespace glimtex {
 
-// A color in OKLab: lightness L and the two opponent axes a and b.
+// A colour in OKLab: lightness L and the two opponent axes a and b.
 using OklabColor = std::array<double, 3>;
 
-// An sRGB color of 0..255 components (clamped first) in OKLab.
+// An sRGB colour of 0..255 components (clamped first) in OKLab.
 OklabColor ToOklab(const ColorTriple& rgb);
 
 // One sRGB component from 0 to 1 as linear light, by the sRGB transfer function.
 double DecodeSrgb(double encoded);
 
-// A color's cone responses before they are cubed (OKLab's l', m', s'). They are a
+// A colour's cone responses before they are cubed (OKLab's l', m', s'). They are a
 // linear function of L, a and b, so mixing them is mixing in OKLab; a gradation mixes
 // these and saves a matrix per character.
 using OklabCones = std::array<double, 3>;
@@ -52,7 +52,7 @@ inline int16_t Encode8(double linear) {
     return static_cast<int16_t>(v);
 }
 
-// The sRGB color of mixed cone responses: FromOklab without its first matrix.
+// The sRGB colour of mixed cone responses: FromOklab without its first matrix.
 inline ColorTriple FromCones(const OklabCones& cones) {
     const double l3 = cones[0] * cones[0] * cones[0];
     const double m3 = cones[1] * cones[1] * cones[1];
@@ -62,8 +62,8 @@ inline ColorTriple FromCones(const OklabCones& cones) {
             Encode8(-0.0041960863 * l3 - 0.7034186147 * m3 + 1.7076147010 * s3)};
 }
 
-// The sRGB color nearest to an OKLab color, each component rounded to the nearest of
-// 0..255; a color outside what sRGB can show is clamped component by component.
+// The sRGB colour nearest to an OKLab colour, each component rounded to the nearest of
+// 0..255; a colour outside what sRGB can show is clamped component by component.
 ColorTriple FromOklab(const OklabColor& lab);
 
 }  // namespace glimtex

@@ -81,7 +81,7 @@ std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment,
     if (style.position == Position::Superscript) line.position = ShownPosition::Super;
     if (style.position == Position::Subscript) line.position = ShownPosition::Sub;
     if (line.position != ShownPosition::Baseline) line.pixelSize = SmallerPixels(line.pixelSize);
-    // Only the cell of a closed table holds the text; the old bytes put the text in
+    // Only the cell of a closed table holds the text; "旧形式" puts the text in
     // front of the table. The CSS format's box holds its text.
     if ((style.format == FragmentFormat::Html || style.format == FragmentFormat::Css) &&
         style.background == Background::Color) {
@@ -90,7 +90,7 @@ std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment,
 
     std::vector<ShownCharacter> shown;
     shown.reserve(fragment.characters.size());
-    // Size and color tags hold until the next one: each is nested in the last.
+    // Size and colour tags hold until the next one: each is nested in the last.
     double pixels = line.pixelSize;
     int level = 3;  // the size attribute that holds
     const bool bbcode = style.format == FragmentFormat::Bbcode;

@@ -30,7 +30,7 @@ struct ShownCharacter {
     bool underline = false;
     bool strike = false;
     ShownPosition position = ShownPosition::Baseline;
-    // The color drawn behind the character, when one is.
+    // The colour drawn behind the character, when one is.
     std::optional<ColorTriple> background;
 };
 
@@ -41,7 +41,7 @@ struct ShownCharacter {
 std::vector<ShownCharacter> ShowAsBrowser(const FragmentModel& fragment,
                                           const ColorTriple& pageText = kPageTextColor);
 
-// What a fragment leaves open for the text after it: in the old bytes, one "</Font>"
+// What a fragment leaves open for the text after it: in "旧形式", one "</Font>"
 // closes only the innermost of the font tags, and a browser carries the others into
 // every paragraph that follows (the style tags, the link and the table are closed).
 struct LeftOpen {
@@ -52,12 +52,12 @@ struct LeftOpen {
 };
 LeftOpen DecorationLeftOpen(const FragmentModel& fragment);
 
-// True when the fragment leaves any font tag open: only the old bytes can.
+// True when the fragment leaves any font tag open: only "旧形式" can.
 bool DecorationLeaks(const FragmentModel& fragment);
 
-// The color a browser reads from a color text that HtmlGenerator::HexColor made: six digits
+// The colour a browser reads from a colour text that HtmlGenerator::HexColor made: six digits
 // as they are; the longer texts of components outside 0..255 by the rules of legacy
-// color values (three equal parts, common leading zeros dropped, two digits each).
+// colour values (three equal parts, common leading zeros dropped, two digits each).
 ColorTriple ColorAsBrowsersRead(const ColorTriple& written);
 
 // The pixel size of "<Font Size=N>": a number with a minus sign is relative to 3,

@@ -102,9 +102,9 @@ PassOutcome PreprocessPass::Rewrite(const QString& fileName) {
     decoded.replace(QChar(0xFFFD), QChar(u'?'));
     Expand(NormaliseLines(TextFile::SplitLines(decoded)));
     FlushFiles();
-    if (stopped_) {
+    if (Stopped()) {
         feedback_.Beep();
-        if (fileTooLarge_) return PassOutcome::FileTooLarge;
+        if (stop_ == Stop::FileTooLarge) return PassOutcome::FileTooLarge;
         // A macro whose own text is over the bound is too long, not endless.
         return decoded.size() > limits_.maxWorkChars ? PassOutcome::TooLong : PassOutcome::Stopped;
     }
@@ -143,7 +143,7 @@ const DefineTable& PreprocessPass::Table() {
     tableLoaded_ = true;
     const SafeFile::ReadResult read = ReadWorkingFile(folder_.File(WorkingFiles::kDefineTable));
     if (read.status == SafeFile::Status::TooLarge) {
-        stopped_ = fileTooLarge_ = true;
+        stop_ = Stop::FileTooLarge;
         return table_;
     }
     if (read.status != SafeFile::Status::Ok) {
@@ -160,13 +160,13 @@ void PreprocessPass::Emit(const QString& line) {
     out_.append(line);
     outChars_ += line.size() + kLineEnd.size();
     if (outChars_ > limits_.maxWorkChars) {
-        stopped_ = true;
+        stop_ = Stop::Grew;
     }
 }
 
 void PreprocessPass::Expand(const QStringList& lines) {
     const qsizetype n = lines.size();
-    for (qsizetype next = 0; next < n && !stopped_;) {
+    for (qsizetype next = 0; next < n && !Stopped();) {
         const QString line = Table().Substitute(lines[next++]);
         const QString word = TextBefore(line, kSpace);
         if (!word.startsWith(u'#')) {
@@ -233,7 +233,7 @@ void PreprocessPass::Define(const QString& rest) {
     pendingDefines_ += entry;
     pendingDefines_ += kLineEnd;
     if (table_.Size() > limits_.maxWorkChars) {
-        stopped_ = true;
+        stop_ = Stop::Grew;
     }
 }
 
@@ -270,7 +270,7 @@ void PreprocessPass::Include(const QString& rest) {
             feedback_.Detail(QStringLiteral("#INCLUDE \"%1\": the file is larger than %2 MiB")
                                  .arg(name)
                                  .arg(limits_.MaxFileBytes() / (qint64{1024} * 1024)));
-            stopped_ = fileTooLarge_ = true;
+            stop_ = Stop::FileTooLarge;
             return;
         case IncludeFiles::Status::NotPlainFile:
             feedback_.Beep();
@@ -286,7 +286,7 @@ void PreprocessPass::Include(const QString& rest) {
     }
     for (const QString& line : included.lines) {
         Emit(line);
-        if (stopped_) {
+        if (Stopped()) {
             return;
         }
     }

@@ -72,8 +72,11 @@ class PreprocessPass {
     IncludeFiles includes_;
     // The macros registered by this pass, written at the latest when the pass ends.
     MacroList macroList_;
-    bool stopped_ = false;
-    bool fileTooLarge_ = false;  // why it stopped: a file over the bound
+    // Why the pass stopped before its end: it grew past its bound, or a file it reads
+    // is over the bound; Running while it goes on.
+    enum class Stop { Running, Grew, FileTooLarge };
+    Stop stop_ = Stop::Running;
+    bool Stopped() const { return stop_ != Stop::Running; }
     bool again_;
 };
 

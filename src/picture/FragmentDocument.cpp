@@ -123,7 +123,7 @@ void AppendFragment(QTextCursor& cursor, const FragmentModel& fragment, const Pa
                     PictureNote note) {
     const Style& style = fragment.style;
     const QTextCharFormat line = LineFormat(style, page);
-    // The old bytes leave the text in front of the table: no background shows.
+    // "旧形式" leaves the text in front of the table: no background shows.
     if (!style.OpensTable() || style.format == FragmentFormat::Legacy) {
         AppendCharacters(cursor, fragment, line, page);
         return;

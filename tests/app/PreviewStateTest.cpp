@@ -75,7 +75,7 @@ TEST_F(PreviewStateTest, SaysWhyARunWouldBeRefused) {
 TEST_F(PreviewStateTest, OpensOnceAndCloses) {
     PreviewState& preview = Preview();
     EXPECT_EQ(&Preview(), &preview);
-    preview.Close();
+    preview.Cancel();
     EXPECT_EQ(program->Find<PreviewState>(), nullptr);
 }
 

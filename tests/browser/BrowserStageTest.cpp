@@ -1,7 +1,7 @@
 // The browser stage: generated fragments loaded into headless Chromium, each in a page
 // of its own followed by a plain paragraph, and the browser's computed styles read
 // back. The fragments are the settings of tests/data/browser-cases.txt and every
-// bundled macro, each in the formats a browser reads: HTML, the old bytes and CSS.
+// bundled macro, each in the formats a browser reads: HTML, "旧形式" and CSS.
 #include <gtest/gtest.h>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -161,8 +161,8 @@ TEST_F(BrowserStage, ABackgroundColorIsBehindEveryCharacter) {
     EXPECT_GE(coloured[FragmentFormat::Css], 4);
 }
 
-// What the old bytes look like: the font tags they leave open go on into the
-// paragraph after them, and nothing else does.
+// What "旧形式" looks like: the font tags it leaves open go on into the
+// paragraph after it, and nothing else does.
 TEST_F(BrowserStage, TheOldBytesLeakWhatTheyLeaveOpen) {
     const QJsonObject plain = reference_.value(QStringLiteral("after")).toObject();
     int visible = 0;

@@ -140,7 +140,7 @@ std::vector<Expected> FromModel(const FragmentModel& model) {
         e.sizeLeftOut =
             marks.size.kind == SizeMark::Kind::Small && style.format != FragmentFormat::Css;
         // In Writer a run of characters of no script alone (emoji, symbols such as
-        // "★", a letter's marks where the old bytes tag each code point) keeps the size
+        // "★", a letter's marks where "旧形式" tags each code point) keeps the size
         // around it.
         e.sizeLeftOut = e.sizeLeftOut || HasNoScriptInWriter(e.look.text);
         // A font tag's colour with a part outside 0..255 is written with more than six
@@ -149,7 +149,7 @@ std::vector<Expected> FromModel(const FragmentModel& model) {
         e.colorLeftOut =
             ownColor && style.format != FragmentFormat::Css &&
             std::ranges::any_of(written, [](int16_t part) { return part < 0 || part > 255; });
-        // The old bytes write the address without quotes, as they always did; Writer
+        // "旧形式" writes the address without quotes, as it always did; Writer
         // takes the "/>" of one that ends in "/" for a tag that closes itself and drops
         // the link, where browsers keep it.
         e.linkLeftOut = style.format == FragmentFormat::Legacy && style.link &&

@@ -162,7 +162,7 @@ TEST(PreviewDocument, BackgroundShowsOnlyWhereABrowserShowsIt) {
     EXPECT_EQ(document.rootFrame()->childFrames()[0]->frameFormat().background().color(),
               QColor(0, 0, 128));
 
-    // The old bytes leave the text in front of an empty table.
+    // "旧形式" leaves the text in front of an empty table.
     s.format = FragmentFormat::Legacy;
     model = ModelOf(s);
     FillDocument(document, std::span(&model, 1));

@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "app/InterpreterFixture.h"
 #include "app/Program.h"
 #include "engine/DecorationMacro.h"
+#include "engine/InterpreterFixture.h"
 #include "engine/Startup.h"
 #include "macro/QuotedValue.h"
 #include "macro/TextFile.h"

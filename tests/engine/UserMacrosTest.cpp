@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/InterpreterFixture.h"
+#include "engine/InterpreterFixture.h"
 #include "engine/RegisteredMacros.h"
 #include "engine/StartDecoration.h"
 #include "engine/Startup.h"
