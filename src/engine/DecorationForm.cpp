@@ -92,6 +92,15 @@ void DecorationForm::SetEmphasisChecked(int index, bool checked) {
     c_.SpGroup_Check[static_cast<size_t>(index)] = checked;
 }
 
+void DecorationForm::CheckEmphasis(int index) {
+    if (index < 0 || index >= static_cast<int>(c_.SpGroup_Check.size())) return;
+    ChangeBatch batch(*this);
+    c_.SpGroup_Check[static_cast<size_t>(index)] = true;
+    constexpr bool Emphasis::*kChecks[] = {&Emphasis::bold, &Emphasis::italic,
+                                           &Emphasis::underline, &Emphasis::strikeThrough};
+    s_.emphasis.*kChecks[index] = true;
+}
+
 void DecorationForm::ChoosePosition(int index) {
     if (index < 0 || index >= static_cast<int>(c_.OptionGroup.size())) return;
     ChangeBatch batch(*this);
@@ -140,16 +149,10 @@ void DecorationForm::ApplyBackgroundStyle() {
 
 void DecorationForm::ApplyLinkStyle() {
     ChangeBatch batch(*this);
-    c_.LinkDataVisible = false;
-    const QString& text = c_.LinkStyleCombo.text;
-    if (text == StyleNames::Of(LinkStyle::None)) return;
-    if (text == StyleNames::Of(LinkStyle::Address)) {
-        c_.LinkDataVisible = true;
-    } else {
-        // A text outside the list, which the settings would read as no link.
-        c_.LinkStyleCombo.text = StyleNames::Of(LinkStyle::None);
-        ApplyLinkStyle();
-    }
+    const LinkStyle link = StyleNames::LinkNamed(c_.LinkStyleCombo.text);
+    // A text outside the list reads as no link, and the combo says so.
+    c_.LinkStyleCombo.text = StyleNames::Of(link);
+    c_.LinkDataVisible = link == LinkStyle::Address;
 }
 
 void DecorationForm::ApplyColorStyle() {

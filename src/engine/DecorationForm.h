@@ -53,6 +53,8 @@ class DecorationForm : public QObject {
     void SetLinkAddressText(const QString& text);
     // Bold, italic, underline and strike-through, 0 to 3.
     void SetEmphasisChecked(int index, bool checked);
+    // Select.SpGroup: the check box is ticked and the settings' emphasis follows at once.
+    void CheckEmphasis(int index);
     // Normal, superscript, subscript, 0 to 2: the settings follow at once.
     void ChoosePosition(int index);
     void PaintSwatch(int index, PaintedColor color);

@@ -1,6 +1,7 @@
 #include "engine/MacroInterpreter.h"
 
 #include <iterator>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "macro/StatementValue.h"
@@ -35,10 +36,9 @@ constexpr TextStatement kSetTextStatements[] = {
 
 constexpr int kPositionCount = 3;  // OptionGroup(0..2)
 
-// Select.SpGroup: the check box of each index and the emphasis it sets.
-constexpr bool Emphasis::*kEmphasisChecks[] = {&Emphasis::bold, &Emphasis::italic,
-                                               &Emphasis::underline, &Emphasis::strikeThrough};
-constexpr int kEmphasisCount = static_cast<int>(std::size(kEmphasisChecks));  // SpGroup_Check(0..3)
+// SpGroup_Check(0..3): bold, italic, underline, strike-through.
+constexpr int kEmphasisCount =
+    static_cast<int>(std::tuple_size_v<decltype(FormControls::SpGroup_Check)>);
 
 ColorTriple Triple(const QList<int16_t>& numbers, qsizetype first) {
     return {numbers[first], numbers[first + 1], numbers[first + 2]};
@@ -198,8 +198,7 @@ void MacroInterpreter::RunSelect(const QString& property, const QString& rest) {
             feedback.Beep();  // there is no such check box
             return;
         }
-        engine_.Form().SetEmphasisChecked(*index, true);
-        engine_.Settings().emphasis.*kEmphasisChecks[*index] = true;
+        engine_.Form().CheckEmphasis(*index);
     }
 }
 
