@@ -37,13 +37,13 @@ void BM_DockingMacroWithTheOutputWindowOpen(benchmark::State& state) {
         state.PauseTiming();
         Program program(dir.path(), feedback, clipboard);
         gui::Views views(program);
-        Startup(program.Core()).Run();
+        Startup(program.Engine()).Run();
         views.ShowMainWindow();
         program.Show<OutputWindowState>();
         QApplication::processEvents();
         state.ResumeTiming();
 
-        ApplyMacro(program.Core(), path);
+        ApplyMacro(program.Engine(), path);
         // The result is on screen when the box holds the whole collection.
         auto* box = views.Output()->findChild<QPlainTextEdit*>(QStringLiteral("HTMLStringBox"));
         while (box->document()->blockCount() < dockings) QApplication::processEvents();

@@ -30,7 +30,7 @@ void BM_TitleWindowThenMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         Program program(dir.path(), feedback, clipboard);
         gui::Views views(program);
-        Startup startup(program.Core());
+        Startup startup(program.Engine());
         startup.Run();
         gui::TitleView title(startup.CodeLabel());
         title.show();

@@ -87,11 +87,9 @@ void ColorMixerState::Confirm() {
     } else if (GradientDetailsState* details = program.Find<GradientDetailsState>()) {
         details->StoreStopColor(*targetStop_, values_);
     }
-    if (program.Find<ColorMixerState>() == this) program.Close<ColorMixerState>();
+    program.CloseIfOpen(this);
 }
 
-void ColorMixerState::Cancel() {
-    if (program_.Find<ColorMixerState>() == this) program_.Close<ColorMixerState>();
-}
+void ColorMixerState::Cancel() { program_.CloseIfOpen(this); }
 
 }  // namespace glimtex

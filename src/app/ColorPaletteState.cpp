@@ -60,8 +60,6 @@ void ColorPaletteState::Pick(int index) {
     mixer->SetBars(rows_[static_cast<size_t>(index)]);  // R, then G, then B
 }
 
-void ColorPaletteState::Cancel() {
-    if (program_.Find<ColorPaletteState>() == this) program_.Close<ColorPaletteState>();
-}
+void ColorPaletteState::Cancel() { program_.CloseIfOpen(this); }
 
 }  // namespace glimtex

@@ -11,10 +11,8 @@ void ConfirmationBoardState::Load() {
     emit changed();
 }
 
-void ConfirmationBoardState::Confirm() { program_.Core().Generate(); }
+void ConfirmationBoardState::Confirm() { program_.Engine().Generate(); }
 
-void ConfirmationBoardState::Cancel() {
-    if (program_.Find<ConfirmationBoardState>() == this) program_.Close<ConfirmationBoardState>();
-}
+void ConfirmationBoardState::Cancel() { program_.CloseIfOpen(this); }
 
 }  // namespace glimtex

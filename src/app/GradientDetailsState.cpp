@@ -131,8 +131,6 @@ void GradientDetailsState::Confirm() {
 
 void GradientDetailsState::Cancel() { Close(); }
 
-void GradientDetailsState::Close() {
-    if (program_.Find<GradientDetailsState>() == this) program_.Close<GradientDetailsState>();
-}
+void GradientDetailsState::Close() { program_.CloseIfOpen(this); }
 
 }  // namespace glimtex

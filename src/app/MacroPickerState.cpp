@@ -125,9 +125,9 @@ void MacroPickerState::Confirm() {
     // Closing retires this object; the macro runs after it, through the program alone.
     const QString file = macroFileName_;
     const bool keep = keepLine_;
-    if (program.Find<MacroPickerState>() == this) program.Close<MacroPickerState>();
-    const KeptLine kept(program.Core(), keep);
-    ApplyRegisteredMacro(program.Core(), file);
+    program.CloseIfOpen(this);
+    const KeptLine kept(program.Engine(), keep);
+    ApplyRegisteredMacro(program.Engine(), file);
 }
 
 void MacroPickerState::SetKeepLine(bool keep) {
@@ -136,8 +136,6 @@ void MacroPickerState::SetKeepLine(bool keep) {
     emit changed();
 }
 
-void MacroPickerState::Cancel() {
-    if (program_.Find<MacroPickerState>() == this) program_.Close<MacroPickerState>();
-}
+void MacroPickerState::Cancel() { program_.CloseIfOpen(this); }
 
 }  // namespace glimtex

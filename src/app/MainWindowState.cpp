@@ -12,7 +12,7 @@ namespace glimtex {
 
 MainWindowState::MainWindowState(Program& program) : program_(program), form_(program.Form()) {
     connect(&form_, &DecorationForm::changed, this, &MainWindowState::changed);
-    connect(&program.Core(), &Engine::outputFormatChanged, this, &MainWindowState::changed);
+    connect(&program.Engine(), &Engine::outputFormatChanged, this, &MainWindowState::changed);
 }
 
 int MainWindowState::VisiblePanel() const {
@@ -50,13 +50,13 @@ void MainWindowState::ToggleKeepOnTop() {
 }
 
 void MainWindowState::ChooseOutputFormat(FragmentFormat format) {
-    program_.Core().ChooseOutputFormat(format);
+    program_.Engine().ChooseOutputFormat(format);
 }
 
 FragmentFormat MainWindowState::OutputFormat() const { return program_.Settings().format; }
 
 void MainWindowState::ChooseBbcodeSizes(BbcodeSizes sizes) {
-    program_.Core().ChooseBbcodeSizes(sizes);
+    program_.Engine().ChooseBbcodeSizes(sizes);
 }
 
 BbcodeSizes MainWindowState::BbcodeSizesChosen() const { return program_.Settings().bbcodeSizes; }
@@ -85,9 +85,9 @@ void MainWindowState::Unload() {
     program_.Close<GradientDetailsState>();
 }
 
-void MainWindowState::CreateSource() { program_.Core().PrepareRun(RunKind::Create); }
+void MainWindowState::CreateSource() { program_.Engine().PrepareRun(RunKind::Create); }
 
-void MainWindowState::Dock() { program_.Core().PrepareRun(RunKind::Dock); }
+void MainWindowState::Dock() { program_.Engine().PrepareRun(RunKind::Dock); }
 
 const QString kStartOverQuestion =
     QStringLiteral("入力中の文字列と装飾を消して、新しく作り直しますか？");

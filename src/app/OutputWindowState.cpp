@@ -11,17 +11,17 @@ OutputWindowState::OutputWindowState(Program& program)
     : program_(program),
       keptText_(QStringLiteral("HTMLソースはここに表現されます。\r\n")),
       refresh_(this, [this] { emit textChanged(); }) {
-    connect(&program.Core(), &Engine::collectionRestarting, this,
+    connect(&program.Engine(), &Engine::collectionRestarting, this,
             &OutputWindowState::KeepShownFragments);
 }
 
 const QString& OutputWindowState::Text() const {
     if (edit_) return *edit_;
-    return followsCollection_ ? program_.Core().Collected().Text() : keptText_;
+    return followsCollection_ ? program_.Engine().Collected().Text() : keptText_;
 }
 
 const QList<FragmentModel>& OutputWindowState::ShownFragments() const {
-    return followsCollection_ ? program_.Core().Collected().Models() : keptFragments_;
+    return followsCollection_ ? program_.Engine().Collected().Models() : keptFragments_;
 }
 
 PageColorChoice& OutputWindowState::Page() { return program_.PageColor(); }
@@ -38,7 +38,7 @@ void OutputWindowState::ShowCollection() {
 
 void OutputWindowState::KeepShownFragments() {
     if (!followsCollection_) return;
-    const Collection& collected = program_.Core().Collected();
+    const Collection& collected = program_.Engine().Collected();
     keptText_ = collected.Text();
     keptFragments_ = collected.Models();
     followsCollection_ = false;
@@ -62,9 +62,7 @@ void OutputWindowState::Copy() {
     }
 }
 
-void OutputWindowState::Cancel() {
-    if (program_.Find<OutputWindowState>() == this) program_.Close<OutputWindowState>();
-}
+void OutputWindowState::Cancel() { program_.CloseIfOpen(this); }
 
 QString OutputWindowState::AltText() const { return PictureAltText(ShownFragments()); }
 

@@ -9,7 +9,7 @@ namespace glimtex {
 
 PreviewState::PreviewState(Program& program) : program_(program) {
     connect(&program.Form(), &DecorationForm::changed, this, &PreviewState::Invalidate);
-    connect(&program.Core(), &Engine::outputFormatChanged, this, &PreviewState::Invalidate);
+    connect(&program.Engine(), &Engine::outputFormatChanged, this, &PreviewState::Invalidate);
     connect(&program.PageColor(), &PageColorChoice::changed, this, &PreviewState::Invalidate);
 }
 
@@ -51,9 +51,7 @@ void PreviewState::Compute() {
     }
 }
 
-void PreviewState::Cancel() {
-    if (program_.Find<PreviewState>() == this) program_.Close<PreviewState>();
-}
+void PreviewState::Cancel() { program_.CloseIfOpen(this); }
 
 void PreviewState::SavePicture() {
     const PreviewContent& content = Content();

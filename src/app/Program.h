@@ -31,7 +31,8 @@ class Program : public QObject {
     Program(const QString& programFolder, Feedback& feedback, Clipboard& clipboard);
     ~Program() override;
 
-    Engine& Core() { return engine_; }
+    // The program without its windows, which every run goes through.
+    glimtex::Engine& Engine() { return engine_; }
     DecorationSettings& Settings() { return engine_.Settings(); }
     const ProgramFolder& Folder() const { return engine_.Folder(); }
     NoticeBudget& UserFeedback() { return engine_.UserFeedback(); }
@@ -58,6 +59,12 @@ class Program : public QObject {
     // Unloads a window; nothing when it is closed.
     template <typename Window>
     void Close();
+    // Closes the window if it is the one open: how a window closes itself. A window
+    // that has been closed already, and is only finishing its handler, stays closed.
+    template <typename Window>
+    void CloseIfOpen(const Window* window) {
+        if (Find<Window>() == window) Close<Window>();
+    }
 
   signals:
     void shown(WindowKind kind);
@@ -71,7 +78,7 @@ class Program : public QObject {
     void Retire(QObject* window);
     void FinishRun(RunOutcome outcome);
 
-    Engine engine_;
+    glimtex::Engine engine_;
     Clipboard& clipboard_;
     std::unique_ptr<PageColorChoice> pageColor_;
     std::unique_ptr<MainWindowState> mainWindow_;

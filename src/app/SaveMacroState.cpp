@@ -99,8 +99,6 @@ void SaveMacroState::Rename() {
     Cancel();
 }
 
-void SaveMacroState::Cancel() {
-    if (program_.Find<SaveMacroState>() == this) program_.Close<SaveMacroState>();
-}
+void SaveMacroState::Cancel() { program_.CloseIfOpen(this); }
 
 }  // namespace glimtex

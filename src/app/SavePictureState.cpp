@@ -133,8 +133,6 @@ void SavePictureState::Save(const Picture& picture) {
     Cancel();
 }
 
-void SavePictureState::Cancel() {
-    if (program_.Find<SavePictureState>() == this) program_.Close<SavePictureState>();
-}
+void SavePictureState::Cancel() { program_.CloseIfOpen(this); }
 
 }  // namespace glimtex

@@ -96,8 +96,8 @@ void DecorationForm::CheckEmphasis(int index) {
     if (index < 0 || index >= static_cast<int>(c_.SpGroup_Check.size())) return;
     ChangeBatch batch(*this);
     c_.SpGroup_Check[static_cast<size_t>(index)] = true;
-    constexpr bool Emphasis::*kChecks[] = {&Emphasis::bold, &Emphasis::italic,
-                                           &Emphasis::underline, &Emphasis::strikeThrough};
+    constexpr bool Emphasis::*kChecks[] = {&Emphasis::bold, &Emphasis::italic, &Emphasis::underline,
+                                           &Emphasis::strikeThrough};
     s_.emphasis.*kChecks[index] = true;
 }
 

@@ -140,7 +140,7 @@ TEST_F(MacroPicker, KeepingTheLineAppliesTheDecorationToTheTypedLine) {
                              "「対象の文字列」はそのままで、装飾だけが変わります。"));
     EXPECT_EQ(Settings().text, QStringLiteral("my own line"));
     EXPECT_EQ(Collected(), QStringLiteral("<B><Font Color=#000000>my own line</Font></B>"));
-    EXPECT_FALSE(program->Core().KeepsLine());  // only for that one macro
+    EXPECT_FALSE(program->Engine().KeepsLine());  // only for that one macro
 }
 
 TEST_F(MacroPicker, TypedTitleWithoutAPickFindsNoMacroFile) {

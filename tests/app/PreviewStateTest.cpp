@@ -82,15 +82,16 @@ TEST_F(PreviewStateTest, OpensOnceAndCloses) {
 TEST_F(PreviewStateTest, FragmentModelsFollowTheCollection) {
     RunAndConfirm(QStringLiteral("one"), true);
     RunAndConfirm(QStringLiteral("two"), false);
-    ASSERT_EQ(program->Core().Collected().Models().size(), 2u);
-    EXPECT_EQ(program->Core().Collected().Models()[1].text, QStringLiteral("two"));
+    ASSERT_EQ(program->Engine().Collected().Models().size(), 2u);
+    EXPECT_EQ(program->Engine().Collected().Models()[1].text, QStringLiteral("two"));
     qsizetype length = 0;
-    for (const FragmentModel& m : program->Core().Collected().Models()) length += m.htmlLength + 2;
+    for (const FragmentModel& m : program->Engine().Collected().Models())
+        length += m.htmlLength + 2;
     EXPECT_EQ(length - 2, Collected().size());
 
     RunAndConfirm(QStringLiteral("three"), true);  // a new collection
-    ASSERT_EQ(program->Core().Collected().Models().size(), 1u);
-    EXPECT_EQ(program->Core().Collected().Models()[0].text, QStringLiteral("three"));
+    ASSERT_EQ(program->Engine().Collected().Models().size(), 1u);
+    EXPECT_EQ(program->Engine().Collected().Models()[0].text, QStringLiteral("three"));
 }
 
 }  // namespace

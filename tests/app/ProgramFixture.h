@@ -33,8 +33,8 @@ class ProgramFixture : public ::testing::Test {
 
     MainWindowState& Main() { return program->MainWindow(); }
     DecorationSettings& Settings() { return program->Settings(); }
-    const QString& Collected() { return program->Core().Collected().Text(); }
-    QString Seed(const QString& text) { return SeedCollection(program->Core(), text); }
+    const QString& Collected() { return program->Engine().Collected().Text(); }
+    QString Seed(const QString& text) { return SeedCollection(program->Engine(), text); }
 
     // The fragment a fresh generator builds from the settings as they are now.
     QString FragmentNow() {

@@ -93,7 +93,7 @@ TEST_F(SavePictureTest, TheOutputWindowCopiesThePictureWithItsAlternativeText) {
     } pictures;
     Program withPictures(dir.path(), feedback, pictures);
     withPictures.Form().SetText(QStringLiteral("見出し"));
-    ASSERT_EQ(withPictures.Core().Run(RunKind::Create), RunOutcome::Done);
+    ASSERT_EQ(withPictures.Engine().Run(RunKind::Create), RunOutcome::Done);
     OutputWindowState& output = withPictures.Show<OutputWindowState>();
     EXPECT_EQ(output.AltText(), QStringLiteral("見出し"));
     output.CopyPicture(Drawn("png"));

@@ -25,15 +25,15 @@ class InterpreterTest : public ::testing::Test {
 
     void Run(const QStringList& lines) {
         ASSERT_TRUE(TextFile::WriteLines(dir_.filePath(QStringLiteral("Buf.df")), lines));
-        MacroInterpreter(program_.Core()).RunFile();
+        MacroInterpreter(program_.Engine()).RunFile();
     }
     void Run(const QString& line) { Run(QStringList{line}); }
 
     MainWindowState& Window() { return program_.MainWindow(); }
     const FormControls& Controls() { return program_.MainWindow().Controls(); }
     DecorationSettings& Settings() { return program_.Settings(); }
-    const QString& Collected() { return program_.Core().Collected().Text(); }
-    QString Seed(const QString& text) { return SeedCollection(program_.Core(), text); }
+    const QString& Collected() { return program_.Engine().Collected().Text(); }
+    QString Seed(const QString& text) { return SeedCollection(program_.Engine(), text); }
 
     QTemporaryDir dir_;
     RecordingFeedback feedback_;

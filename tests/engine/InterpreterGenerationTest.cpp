@@ -134,7 +134,7 @@ TEST_F(InterpreterTest, OutputFormatOtherThanTheTwoTextsBeepsAndChangesNothing) 
 }
 
 TEST_F(InterpreterTest, AFormatPinnedForTheRunOutranksTheStatement) {
-    program_.Core().PinOutputFormat(FragmentFormat::Legacy);
+    program_.Engine().PinOutputFormat(FragmentFormat::Legacy);
     Run(QStringLiteral("Set.OutputFormat = \"HTML\""));
     EXPECT_EQ(Settings().format, FragmentFormat::Legacy);
 }
@@ -146,7 +146,7 @@ TEST_F(InterpreterTest, AppliedMacrosKeepADoubleSlashOnlyInsideQuotes) {
                              "前処理: 文字列の中の // は文字、引用の外は注釈",
                              "前処理: 引用のない部分の // は行を切る"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(ApplyMacroBytes(program_.Core(),
+        ASSERT_TRUE(ApplyMacroBytes(program_.Engine(),
                                     Cp932::Encode(MacroOf(name).join(QStringLiteral("\r\n")))));
         EXPECT_EQ(Collected(), CollectionOf(name, Collected()));
     }

@@ -53,7 +53,7 @@ TEST_F(InterpreterTest, LinesThatAreNotStatementsAreSkippedSilently) {
 }
 
 TEST_F(InterpreterTest, MissingWorkFileBeepsAndRunsNothing) {
-    MacroInterpreter(program_.Core()).RunFile(QStringLiteral("NoSuchFile.df"));
+    MacroInterpreter(program_.Engine()).RunFile(QStringLiteral("NoSuchFile.df"));
     EXPECT_EQ(feedback_.beeps, 1);
     EXPECT_FALSE(program_.MainWindowLoaded());
 }

@@ -27,7 +27,7 @@ struct Fresh {
     RecordingFeedback feedback;
     NoClipboard clipboard;
     Program program{dir.path(), feedback, clipboard};
-    Engine& engine() { return program.Core(); }
+    Engine& engine() { return program.Engine(); }
 };
 
 DecorationMacro MacroOf(Engine& engine, bool withLine) {

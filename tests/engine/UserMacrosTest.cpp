@@ -46,7 +46,7 @@ class UserMacrosTest : public ::testing::Test {
     // A start of a new program over the same folder: MacroList.df is made afresh.
     QStringList TitlesAfterRestart() {
         Fresh restarted(dir_.path());
-        Startup(restarted.program.Core()).Run();
+        Startup(restarted.program.Engine()).Run();
         return Titles();
     }
     UserMacros::Outcome Save(const QString& title) {
@@ -206,7 +206,7 @@ TEST_F(UserMacrosTest, TheProgramStartsWithTheStartDecoration) {
                           QStringLiteral("Select.SpGroup = 1")}),
               StartDecoration::Outcome::Done);
     Fresh restarted(dir_.path());
-    Startup(restarted.program.Core()).Run();
+    Startup(restarted.program.Engine()).Run();
     EXPECT_EQ(restarted.program.Form().Controls().EditBox, QStringLiteral("お気に入り"));
     EXPECT_TRUE(restarted.program.Form().Controls().SpGroup_Check[1]);
     EXPECT_EQ(restarted.feedback.beeps, 0);

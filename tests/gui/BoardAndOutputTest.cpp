@@ -134,14 +134,14 @@ TEST_F(BoardAndOutputTest, EnterConfirmsAndEscCancels) {
     PressOnBoard(Qt::Key_Escape);
     EXPECT_EQ(Board(), nullptr);
     EXPECT_EQ(Output(), nullptr);
-    EXPECT_EQ(program->Core().Collected().Text(), QString());
+    EXPECT_EQ(program->Engine().Collected().Text(), QString());
 
     Run("CodeCreate_Run");
     PressOnBoard(Qt::Key_Return);
     EXPECT_EQ(Board(), nullptr);
     ASSERT_NE(Output(), nullptr);
     EXPECT_TRUE(Output()->isVisible());
-    EXPECT_EQ(OutputBox()->toPlainText(), program->Core().Collected().Text());
+    EXPECT_EQ(OutputBox()->toPlainText(), program->Engine().Collected().Text());
     EXPECT_TRUE(OutputBox()->toPlainText().contains(QStringLiteral("abc")));
 }
 
@@ -150,11 +150,11 @@ TEST_F(BoardAndOutputTest, DockedFragmentsStandOnLinesOfTheirOwn) {
     Type(QStringLiteral("first"));
     Run("CodeCreate_Run");
     PressOnBoard(Qt::Key_Return);
-    const QString first = program->Core().Collected().Text();
+    const QString first = program->Engine().Collected().Text();
     Type(QStringLiteral("second"));
     Run("CodePlus_Run");
     PressOnBoard(Qt::Key_Return);
-    const QString both = program->Core().Collected().Text();
+    const QString both = program->Engine().Collected().Text();
     ASSERT_TRUE(both.startsWith(first + QStringLiteral("\r\n")));
     const QStringList lines = OutputBox()->toPlainText().split(u'\n');
     ASSERT_EQ(lines.size(), 2);
@@ -176,7 +176,8 @@ TEST_F(BoardAndOutputTest, TheClipboardGetsTheEditedTextOnYesOnly) {
     box->moveCursor(QTextCursor::End);
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClicks(box, QStringLiteral("<!-- mine -->"));
-    const QString edited = program->Core().Collected().Text() + QStringLiteral("\r\n<!-- mine -->");
+    const QString edited =
+        program->Engine().Collected().Text() + QStringLiteral("\r\n<!-- mine -->");
     auto* copy = Find<QPushButton>(*Output(), "ClipboardButton");
 
     boxes.Answer(QStringLiteral("いいえ"));

@@ -120,7 +120,7 @@ class MacroPickerTest : public GuiFixture {
         }
         program = std::make_unique<Program>(dir.path(), feedback, clipboard);
         views = std::make_unique<gui::Views>(*program);
-        Startup(program->Core()).Run();
+        Startup(program->Engine()).Run();
     }
 };
 

@@ -85,7 +85,7 @@ class GuiFixture : public ::testing::Test {
         ASSERT_TRUE(TextFile::WriteLines(dir.filePath(QStringLiteral("Default")), defaultMacro));
         program = std::make_unique<Program>(dir.path(), feedback, clipboard);
         views = std::make_unique<gui::Views>(*program);
-        Startup(program->Core()).Run();
+        Startup(program->Engine()).Run();
     }
 
     void TearDown() override {

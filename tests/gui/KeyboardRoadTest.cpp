@@ -180,7 +180,7 @@ TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     Key(Qt::Key_Space);
     EXPECT_EQ(boxes.seen.size(), 1);
     EXPECT_EQ(boxes.unexpected, 0);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), program->Core().Collected().Text());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), program->Engine().Collected().Text());
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(PreviewWindowTest, OpensFromTheMenuOnceAndFollowsTyping) {
     EXPECT_EQ(Shown()->toPlainText(), QStringLiteral("Hello"));
     // Nothing was captured or generated.
     EXPECT_EQ(program->Settings().size, 0);
-    EXPECT_TRUE(program->Core().Collected().Text().isEmpty());
+    EXPECT_TRUE(program->Engine().Collected().Text().isEmpty());
     EXPECT_EQ(views->Board(), nullptr);
     EXPECT_EQ(views->Output(), nullptr);
 

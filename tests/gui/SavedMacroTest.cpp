@@ -31,8 +31,8 @@ class SavedMacroTest : public GuiFixture {
     }
     // The fragment "ソースの作成" and "完了" would make of the main window now.
     QString Fragment() {
-        EXPECT_EQ(program->Core().Run(RunKind::Create), RunOutcome::Done);
-        return program->Core().Collected().Text();
+        EXPECT_EQ(program->Engine().Run(RunKind::Create), RunOutcome::Done);
+        return program->Engine().Collected().Text();
     }
     void Restart() {
         views.reset();
@@ -40,7 +40,7 @@ class SavedMacroTest : public GuiFixture {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         program = std::make_unique<Program>(dir.path(), feedback, clipboard);
         views = std::make_unique<gui::Views>(*program);
-        Startup(program->Core()).Run();
+        Startup(program->Engine()).Run();
     }
     gui::MacroPickerView& OpenPickerOn(QWidget& main, const QString& title) {
         Find<QAction>(main, "Macro_Tool")->trigger();

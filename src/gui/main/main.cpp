@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
 
     // The title window's load: the start-up runs before the title window shows;
     // its notices and the windows its macro opens come first.
-    Startup startup(program.Core());
+    Startup startup(program.Engine());
     startup.Run();
     TitleView title(startup.CodeLabel());
     QObject::connect(&title, &TitleView::closed, &views,
