@@ -45,7 +45,8 @@ void BM_DockingMacroWithTheOutputWindowOpen(benchmark::State& state) {
 
         ApplyMacro(program.Engine(), path);
         // The result is on screen when the box holds the whole collection.
-        auto* box = views.Output()->findChild<QPlainTextEdit*>(QStringLiteral("HTMLStringBox"));
+        auto* box = views.View<OutputWindowState>()->findChild<QPlainTextEdit*>(
+            QStringLiteral("HTMLStringBox"));
         while (box->document()->blockCount() < dockings) QApplication::processEvents();
         benchmark::DoNotOptimize(box->document()->characterCount());
     }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/WindowKind.h"
 #include "core/DecorationSettings.h"
 
 namespace glimtex {
@@ -25,8 +24,6 @@ class ColorMixerState : public QObject {
     static constexpr int kBarCount = 3;
     static constexpr int kMinimum = 0;
     static constexpr int kMaximum = 255;  // arrow and page steps are 1
-
-    static constexpr WindowKind kKind = WindowKind::ColorMixer;
 
     explicit ColorMixerState(Program& program);
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include "app/WindowKind.h"
 #include "core/DecorationSettings.h"
 
 namespace glimtex {
@@ -19,7 +18,6 @@ class Program;
 class ColorPaletteState : public QObject {
     Q_OBJECT
   public:
-    static constexpr WindowKind kKind = WindowKind::ColorPalette;
     static constexpr int kRows = 35;
     // The swatches stand in columns of this many, index by index from the top left.
     static constexpr int kSwatchesPerColumn = 5;

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 
-#include "app/WindowKind.h"
 #include "html/BoardSummary.h"
 
 namespace glimtex {
@@ -15,8 +14,6 @@ class Program;
 class ConfirmationBoardState : public QObject {
     Q_OBJECT
   public:
-    static constexpr WindowKind kKind = WindowKind::Board;
-
     explicit ConfirmationBoardState(Program& program);
 
     // Load: clears the picture area and prints the summary once.

@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 
-#include "app/WindowKind.h"
 #include "core/DecorationSettings.h"
 #include "engine/ColorMapStrip.h"
 
@@ -21,8 +20,6 @@ class Program;
 class GradientDetailsState : public QObject {
     Q_OBJECT
   public:
-    static constexpr WindowKind kKind = WindowKind::GradientDetails;
-
     explicit GradientDetailsState(Program& program);
 
     // Load (run by Program on first show): the stops and the space of the settings,

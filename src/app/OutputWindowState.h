@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "app/OncePerTurn.h"
-#include "app/WindowKind.h"
 #include "html/FragmentModel.h"
 #include "html/PictureOptions.h"
 
@@ -30,8 +29,6 @@ class Program;
 class OutputWindowState : public QObject {
     Q_OBJECT
   public:
-    static constexpr WindowKind kKind = WindowKind::Output;
-
     explicit OutputWindowState(Program& program);
 
     // The box's current text: the collection as the last run left it, or the user's

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include "app/WindowKind.h"
 #include "core/DecorationSettings.h"
 #include "html/FragmentModel.h"
 
@@ -36,8 +35,6 @@ struct PreviewContent {
 class PreviewState : public QObject {
     Q_OBJECT
   public:
-    static constexpr WindowKind kKind = WindowKind::Preview;
-
     explicit PreviewState(Program& program);
 
     const PreviewContent& Content();

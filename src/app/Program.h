@@ -4,22 +4,23 @@
 #include <memory>
 #include <tuple>
 
-#include "app/WindowKind.h"
+#include "app/Windows.h"
 #include "engine/Engine.h"
 
 namespace glimtex {
 
 class MainWindowState;
-class ConfirmationBoardState;
-class OutputWindowState;
-class ColorMixerState;
-class ColorPaletteState;
-class MacroPickerState;
-class PreviewState;
-class GradientDetailsState;
-class SaveMacroState;
-class SavePictureState;
 class PageColorChoice;
+
+namespace window_list {
+// A slot for the state of each window of a list.
+template <typename List>
+struct Slots;
+template <typename... Windows>
+struct Slots<WindowList<Windows...>> {
+    using type = std::tuple<std::unique_ptr<Windows>...>;
+};
+}  // namespace window_list
 
 // The running program: the engine and, over it, the window states. The main window
 // is created the first time something touches it; every other window is created
@@ -82,12 +83,48 @@ class Program : public QObject {
     Clipboard& clipboard_;
     std::unique_ptr<PageColorChoice> pageColor_;
     std::unique_ptr<MainWindowState> mainWindow_;
-    std::tuple<std::unique_ptr<ConfirmationBoardState>, std::unique_ptr<OutputWindowState>,
-               std::unique_ptr<ColorMixerState>, std::unique_ptr<ColorPaletteState>,
-               std::unique_ptr<MacroPickerState>, std::unique_ptr<PreviewState>,
-               std::unique_ptr<GradientDetailsState>, std::unique_ptr<SaveMacroState>,
-               std::unique_ptr<SavePictureState>>
-        windows_;
+    window_list::Slots<AllWindows>::type windows_;
 };
+
+// The windows of the list, each created, found and closed by its state's type.
+
+template <typename Window>
+std::unique_ptr<Window>& Program::Slot() {
+    return std::get<std::unique_ptr<Window>>(windows_);
+}
+
+template <typename Window>
+Window& Program::Load() {
+    std::unique_ptr<Window>& window = Slot<Window>();
+    if (!window) {
+        window = std::make_unique<Window>(*this);
+        if constexpr (requires { window->Load(); }) window->Load();
+    }
+    return *window;
+}
+
+template <typename Window>
+Window& Program::Show() {
+    Window& window = Load<Window>();
+    emit shown(KindOf<Window>);
+    return window;
+}
+
+template <typename Window>
+Window* Program::Find() {
+    return Slot<Window>().get();
+}
+
+template <typename Window>
+void Program::Close() {
+    std::unique_ptr<Window>& window = Slot<Window>();
+    if (!window) return;
+    // The unload step runs now (the board lets go of its lines, the mixer closes the
+    // palette): a macro may close thousands of boards before the event loop deletes
+    // any of them.
+    if constexpr (requires { window->Unload(); }) window->Unload();
+    Retire(window.release());
+    emit closed(KindOf<Window>);
+}
 
 }  // namespace glimtex

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/WindowKind.h"
-
 namespace glimtex {
 
 class Program;
@@ -17,7 +15,6 @@ class Program;
 class SaveMacroState : public QObject {
     Q_OBJECT
   public:
-    static constexpr WindowKind kKind = WindowKind::SaveMacro;
     explicit SaveMacroState(Program& program);
 
     // Saving the main window's decoration (the window's start) or renaming the

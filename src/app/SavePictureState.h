@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include "app/WindowKind.h"
 #include "html/FragmentModel.h"
 #include "html/PictureOptions.h"
 
@@ -22,7 +21,6 @@ enum class PictureBackground { Transparent, PageColor, White };
 class SavePictureState : public QObject {
     Q_OBJECT
   public:
-    static constexpr WindowKind kKind = WindowKind::SavePicture;
     explicit SavePictureState(Program& program);
 
     // What to draw: the window opens on these fragments.

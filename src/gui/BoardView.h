@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QList>
 #include <QPointer>
 
@@ -41,6 +43,11 @@ class BoardView : public StateDialog {
   private:
     QPointer<ConfirmationBoardState> state_;
     SummaryPicture* picture_ = nullptr;
+};
+
+template <>
+struct ViewOf<ConfirmationBoardState> {
+    using type = BoardView;
 };
 
 }  // namespace glimtex::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 
 #include <array>
@@ -30,6 +32,11 @@ class ColorMixerView : public StateDialog {
     std::array<QScrollBar*, 3> bars_{};
     std::array<QLabel*, 3> labels_{};
     ColorSwatch* preview_ = nullptr;
+};
+
+template <>
+struct ViewOf<ColorMixerState> {
+    using type = ColorMixerView;
 };
 
 }  // namespace glimtex::gui

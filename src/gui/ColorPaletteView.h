@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 
 #include <array>
@@ -25,6 +27,11 @@ class ColorPaletteView : public StateDialog {
   private:
     QPointer<ColorPaletteState> state_;
     std::array<ColorSwatch*, ColorPaletteState::kRows> swatches_{};
+};
+
+template <>
+struct ViewOf<ColorPaletteState> {
+    using type = ColorPaletteView;
 };
 
 }  // namespace glimtex::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 
 #include "gui/StateDialog.h"
@@ -45,6 +47,11 @@ class GradientDetailsView : public StateDialog {
     QRadioButton* rgb_ = nullptr;
     QRadioButton* oklab_ = nullptr;
     ColorStrip* strip_ = nullptr;
+};
+
+template <>
+struct ViewOf<GradientDetailsState> {
+    using type = GradientDetailsView;
 };
 
 }  // namespace glimtex::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 
 #include "gui/StateDialog.h"
@@ -31,6 +33,11 @@ class MacroPickerView : public StateDialog {
     QPlainTextEdit* textPrint_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* remove_ = nullptr;
+};
+
+template <>
+struct ViewOf<MacroPickerState> {
+    using type = MacroPickerView;
 };
 
 }  // namespace glimtex::gui

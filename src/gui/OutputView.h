@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 
 #include "gui/StateDialog.h"
@@ -38,6 +40,11 @@ class OutputView : public StateDialog {
     QLineEdit* altText_ = nullptr;
     bool renderedStale_ = true;
     bool userEdited_ = false;
+};
+
+template <>
+struct ViewOf<OutputWindowState> {
+    using type = OutputView;
 };
 
 }  // namespace glimtex::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -76,6 +78,11 @@ class PreviewView : public QWidget {
     RenderedPage* page_ = nullptr;
     QLabel* contrastNote_ = nullptr;
     OncePerTurn refresh_{this, [this] { Redraw(); }};
+};
+
+template <>
+struct ViewOf<PreviewState> {
+    using type = PreviewView;
 };
 
 }  // namespace glimtex::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 
 #include "gui/StateDialog.h"
@@ -31,6 +33,11 @@ class SaveMacroView : public StateDialog {
     QPlainTextEdit* description_ = nullptr;
     QCheckBox* savesLine_ = nullptr;
     QPushButton* ok_ = nullptr;
+};
+
+template <>
+struct ViewOf<SaveMacroState> {
+    using type = SaveMacroView;
 };
 
 }  // namespace glimtex::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/ViewOf.h"
+
 #include <QPointer>
 
 #include "gui/StateDialog.h"
@@ -37,6 +39,11 @@ class SavePictureView : public StateDialog {
     QSpinBox* wrapWidth_ = nullptr;
     QLineEdit* path_ = nullptr;
     QLineEdit* altText_ = nullptr;
+};
+
+template <>
+struct ViewOf<SavePictureState> {
+    using type = SavePictureView;
 };
 
 }  // namespace glimtex::gui

@@ -6,19 +6,10 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "app/ColorMixerState.h"
-#include "app/ColorPaletteState.h"
-#include "app/ConfirmationBoardState.h"
-#include "app/GradientDetailsState.h"
-#include "app/MacroPickerState.h"
 #include "app/MainWindowPlace.h"
 #include "app/MainWindowState.h"
-#include "app/OutputWindowState.h"
 #include "app/PageColorChoice.h"
-#include "app/PreviewState.h"
 #include "app/Program.h"
-#include "app/SaveMacroState.h"
-#include "app/SavePictureState.h"
 #include "gui/BoardView.h"
 #include "gui/MainWindowView.h"
 #include "gui/OutputView.h"
@@ -62,53 +53,32 @@ void BringUpOnF6(QWidget& window, const QPointer<View>& other) {
 void Views::ShowWindow(WindowKind kind) {
     // The window it is opened from gets the keyboard back when it goes.
     if (!openers_.contains(kind)) openers_[kind] = QApplication::activeWindow();
-    switch (kind) {
-        case WindowKind::Board:
-            ShowBoard();
-            break;
-        case WindowKind::Output:
-            Show(output_, [this] { return new OutputView(*program_.Find<OutputWindowState>()); });
-            break;
-        case WindowKind::ColorPalette:
-            Show(palette_, [this] {
-                auto* palette = new ColorPaletteView(*program_.Find<ColorPaletteState>());
-                BringUpOnF6(*palette, mixer_);
-                return palette;
-            });
-            break;
-        case WindowKind::ColorMixer: {
-            const bool opening = !mixer_;
-            Show(mixer_, [this] {
-                auto* mixer = new ColorMixerView(*program_.Find<ColorMixerState>());
-                BringUpOnF6(*mixer, palette_);
-                return mixer;
-            });
+    ForEachWindow([this, kind]<typename State>() {
+        if (kind == KindOf<State>) Open<State>();
+    });
+}
+
+template <typename State>
+void Views::Open() {
+    QPointer<ViewFor<State>>& view = Slot<State>();
+    const bool opening = !view;
+    if constexpr (std::is_same_v<State, ConfirmationBoardState>) {
+        ShowBoard();
+        return;
+    } else {
+        if (!view) view = new ViewFor<State>(*program_.Find<State>());
+        // F6 on one of the colour tools brings up the other.
+        if constexpr (std::is_same_v<State, ColorPaletteState>) {
+            if (opening) BringUpOnF6(*view, Slot<ColorMixerState>());
+        } else if constexpr (std::is_same_v<State, ColorMixerState>) {
+            if (opening) BringUpOnF6(*view, Slot<ColorPaletteState>());
+        }
+        BringToFront(*view);
+        if constexpr (std::is_same_v<State, ColorMixerState>) {
             if (opening) PlaceColorTools();
-            break;
-        }
-        case WindowKind::MacroPicker:
-            Show(picker_,
-                 [this] { return new MacroPickerView(*program_.Find<MacroPickerState>()); });
-            break;
-        case WindowKind::Preview:
-            Show(preview_, [this] { return new PreviewView(*program_.Find<PreviewState>()); });
-            break;
-        case WindowKind::GradientDetails: {
-            const bool opening = !details_;
-            Show(details_, [this] {
-                return new GradientDetailsView(*program_.Find<GradientDetailsState>());
-            });
+        } else if constexpr (std::is_same_v<State, GradientDetailsState>) {
             if (opening) PlaceGradientDetails();
-            break;
         }
-        case WindowKind::SaveMacro:
-            Show(saveMacro_,
-                 [this] { return new SaveMacroView(*program_.Find<SaveMacroState>()); });
-            break;
-        case WindowKind::SavePicture:
-            Show(savePicture_,
-                 [this] { return new SavePictureView(*program_.Find<SavePictureState>()); });
-            break;
     }
 }
 
@@ -116,53 +86,20 @@ void Views::CloseWindow(WindowKind kind) {
     const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     const QPointer<QWidget> opener = openers_[kind];
     openers_.erase(kind);
-    switch (kind) {
-        case WindowKind::Board:
-            Close(board_);
-            break;
-        case WindowKind::Output:
-            Close(output_);
-            break;
-        case WindowKind::ColorPalette:
-            Close(palette_);
-            break;
-        case WindowKind::ColorMixer:
-            Close(mixer_);
-            break;
-        case WindowKind::MacroPicker:
-            Close(picker_);
-            break;
-        case WindowKind::Preview:
-            Close(preview_);
-            break;
-        case WindowKind::GradientDetails:
-            Close(details_);
-            break;
-        case WindowKind::SaveMacro:
-            Close(saveMacro_);
-            break;
-        case WindowKind::SavePicture:
-            Close(savePicture_);
-            break;
-    }
+    ForEachWindow([this, kind]<typename State>() {
+        if (kind == KindOf<State>) Close(Slot<State>());
+    });
     // A window that goes while it has the keyboard gives it back: the palette to its
     // mixer, any other window to the one it was opened from.
     if (hadKeyboard && !hadKeyboard->isVisible()) {
-        QWidget* back = kind == WindowKind::ColorPalette && mixer_ ? mixer_.data() : opener.data();
+        QWidget* mixer = Slot<ColorMixerState>().data();
+        QWidget* back = kind == KindOf<ColorPaletteState> && mixer ? mixer : opener.data();
         if (back && back->isVisible()) BringToFront(*back);
     }
 }
 
 Views::~Views() {
-    delete picker_;
-    delete palette_;
-    delete mixer_;
-    delete board_;
-    delete output_;
-    delete preview_;
-    delete details_;
-    delete saveMacro_;
-    delete savePicture_;
+    ForEachWindow([this]<typename State>() { delete Slot<State>().data(); });
     delete main_;
 }
 
@@ -193,27 +130,23 @@ MainWindowView& Views::ShowMainWindow(const QWidget* replacing) {
 // goes on screen only if it is still open when the event loop comes round, so a
 // macro docking thousands of fragments builds no window for them.
 void Views::ShowBoard() {
-    if (board_) {
-        BringToFront(*board_);
+    if (QPointer<BoardView>& board = Slot<ConfirmationBoardState>()) {
+        BringToFront(*board);
         return;
     }
     boardTurn_.Request();
 }
 
 void Views::ShowBoardNow() {
-    if (ConfirmationBoardState* board = program_.Find<ConfirmationBoardState>()) {
-        Show(board_, [board] { return new BoardView(*board); });
+    if (ConfirmationBoardState* state = program_.Find<ConfirmationBoardState>()) {
+        QPointer<BoardView>& board = Slot<ConfirmationBoardState>();
+        if (!board) board = new BoardView(*state);
+        BringToFront(*board);
     }
 }
 
-template <typename View, typename Make>
-void Views::Show(QPointer<View>& view, Make make) {
-    if (!view) view = make();
-    BringToFront(*view);
-}
-
-template <typename View>
-void Views::Close(QPointer<View>& view) {
+template <typename Widget>
+void Views::Close(QPointer<Widget>& view) {
     if (!view) return;
     view->hide();
     view->deleteLater();
@@ -276,6 +209,8 @@ bool PlaceBeside(QWidget& window, const QWidget& other, Side side, int gap = 8) 
 // "グラデーションの詳細", whose stops the mixer also colours, stands on the main
 // window's other side.
 void Views::PlaceColorTools() {
+    ColorMixerView* mixer_ = Slot<ColorMixerState>();
+    ColorPaletteView* palette_ = Slot<ColorPaletteState>();
     if (!main_ || !mixer_) return;
     PlaceBeside(*mixer_, *main_, Side::Right);
     if (palette_ && !PlaceBeside(*palette_, *mixer_, Side::Right)) {
@@ -287,7 +222,9 @@ void Views::PlaceColorTools() {
 }
 
 void Views::PlaceGradientDetails() {
-    if (main_ && details_) PlaceBeside(*details_, *main_, Side::Left);
+    if (GradientDetailsView* details = Slot<GradientDetailsState>(); main_ && details) {
+        PlaceBeside(*details, *main_, Side::Left);
+    }
 }
 
 void Views::PlaceMainWindow(const QWidget* replacing) {

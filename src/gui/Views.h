@@ -3,9 +3,10 @@
 #include <QObject>
 #include <QPointer>
 #include <map>
+#include <tuple>
 
 #include "app/OncePerTurn.h"
-#include "app/WindowKind.h"
+#include "app/Windows.h"
 #include "gui/BoardView.h"
 #include "gui/ColorMixerView.h"
 #include "gui/ColorPaletteView.h"
@@ -16,6 +17,7 @@
 #include "gui/PreviewView.h"
 #include "gui/SaveMacroView.h"
 #include "gui/SavePictureView.h"
+#include "gui/ViewOf.h"
 
 namespace glimtex {
 class Program;
@@ -39,15 +41,11 @@ class Views : public QObject {
     MainWindowView& ShowMainWindow(const QWidget* replacing = nullptr);
 
     MainWindowView* MainWindow() const { return main_; }
-    BoardView* Board() const { return board_; }
-    OutputView* Output() const { return output_; }
-    ColorMixerView* ColorMixer() const { return mixer_; }
-    ColorPaletteView* ColorPalette() const { return palette_; }
-    MacroPickerView* MacroPicker() const { return picker_; }
-    PreviewView* Preview() const { return preview_; }
-    GradientDetailsView* GradientDetails() const { return details_; }
-    SaveMacroView* SaveMacro() const { return saveMacro_; }
-    SavePictureView* SavePicture() const { return savePicture_; }
+    // The view of a window, or null while it is not on screen: View<OutputWindowState>().
+    template <typename State>
+    ViewFor<State>* View() const {
+        return std::get<QPointer<ViewFor<State>>>(views_);
+    }
 
   signals:
     // A window went away and no window of the program is left on screen: the
@@ -60,11 +58,29 @@ class Views : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Shows the view of a window state, creating it over the state when it has none.
-    template <typename View, typename Make>
-    void Show(QPointer<View>& view, Make make);
-    template <typename View>
-    void Close(QPointer<View>& view);
+    // The view of each window of the list, null while the window is closed.
+    template <typename List>
+    struct Slots;
+    template <typename... States>
+    struct Slots<WindowList<States...>> {
+        using type = std::tuple<QPointer<ViewFor<States>>...>;
+    };
+    template <typename State>
+    QPointer<ViewFor<State>>& Slot() {
+        return std::get<QPointer<ViewFor<State>>>(views_);
+    }
+    // Calls action.template operator()<State>() for each window of the list.
+    template <typename Action>
+    static void ForEachWindow(Action action) {
+        [&action]<typename... States>(WindowList<States...>) {
+            (action.template operator()<States>(), ...);
+        }(AllWindows{});
+    }
+    // Shows a window's view, creating it over the state when it has none.
+    template <typename State>
+    void Open();
+    template <typename Widget>
+    void Close(QPointer<Widget>& view);
     void ShowWindow(WindowKind kind);
     void CloseWindow(WindowKind kind);
     void ShowBoard();
@@ -79,15 +95,7 @@ class Views : public QObject {
 
     Program& program_;
     QPointer<MainWindowView> main_;
-    QPointer<BoardView> board_;
-    QPointer<OutputView> output_;
-    QPointer<ColorMixerView> mixer_;
-    QPointer<ColorPaletteView> palette_;
-    QPointer<MacroPickerView> picker_;
-    QPointer<PreviewView> preview_;
-    QPointer<GradientDetailsView> details_;
-    QPointer<SaveMacroView> saveMacro_;
-    QPointer<SavePictureView> savePicture_;
+    Slots<AllWindows>::type views_;
     // For each open window, the window that had the keyboard when it was opened.
     std::map<WindowKind, QPointer<QWidget>> openers_;
     OncePerTurn boardTurn_;

@@ -15,8 +15,8 @@ class ColorMixer : public ProgramFixture {
     void SetUp() override {
         Main();
         auto name = [](WindowKind kind) {
-            return kind == WindowKind::ColorMixer ? QStringLiteral("mixer")
-                                                  : QStringLiteral("palette");
+            return kind == KindOf<ColorMixerState> ? QStringLiteral("mixer")
+                                                   : QStringLiteral("palette");
         };
         QObject::connect(program.get(), &Program::shown, [this, name](WindowKind kind) {
             events.append(name(kind) + QStringLiteral(" shown"));

@@ -19,8 +19,9 @@ class ConfirmationBoard : public ProgramFixture {
 
 TEST_F(ConfirmationBoard, ShowingLoadsAndPrintsTheSummaryOnce) {
     int shown = 0;
-    QObject::connect(program.get(), &Program::shown,
-                     [&](WindowKind kind) { shown += kind == WindowKind::Board ? 1 : 0; });
+    QObject::connect(program.get(), &Program::shown, [&](WindowKind kind) {
+        shown += kind == KindOf<ConfirmationBoardState> ? 1 : 0;
+    });
     ConfirmationBoardState& board = program->Show<ConfirmationBoardState>();
     EXPECT_EQ(board.PrintedLines(), BoardSummary(Settings()));
     EXPECT_EQ(board.PrintedLines().first().text,
@@ -42,8 +43,9 @@ TEST_F(ConfirmationBoard, EachShowingAfterACloseLoadsAFreshSummary) {
 
 TEST_F(ConfirmationBoard, CancelClosesWithoutGenerating) {
     int closed = 0;
-    QObject::connect(program.get(), &Program::closed,
-                     [&](WindowKind kind) { closed += kind == WindowKind::Board ? 1 : 0; });
+    QObject::connect(program.get(), &Program::closed, [&](WindowKind kind) {
+        closed += kind == KindOf<ConfirmationBoardState> ? 1 : 0;
+    });
     const QString seeded = Seed(QStringLiteral("kept"));
     program->Show<ConfirmationBoardState>().Cancel();
     EXPECT_EQ(program->Find<ConfirmationBoardState>(), nullptr);

@@ -92,7 +92,7 @@ TEST_F(MacroPicker, NoKeepsThePickerOpenAndYesClosesItAndRunsTheMacro) {
     Write("Macro/Title", {"Set.MainString = \"picked\"", "Object.CreateData"});
     int closed = 0;
     QObject::connect(program.get(), &Program::closed,
-                     [&](WindowKind kind) { closed += kind == WindowKind::MacroPicker ? 1 : 0; });
+                     [&](WindowKind kind) { closed += kind == KindOf<MacroPickerState> ? 1 : 0; });
     MacroPickerState& picker = OpenAndPick("見出し");
     picker.SetKeepLine(false);
     feedback.answer = false;

@@ -42,7 +42,7 @@ TEST_F(OutputWindow, EmptyTextIsCopiedAsEmpty) {
 TEST_F(OutputWindow, CancelClosesWithoutTouchingTheCollection) {
     int closed = 0;
     QObject::connect(program.get(), &Program::closed,
-                     [&](WindowKind kind) { closed += kind == WindowKind::Output ? 1 : 0; });
+                     [&](WindowKind kind) { closed += kind == KindOf<OutputWindowState> ? 1 : 0; });
     const QString seeded = Seed(QStringLiteral("kept"));
     program->Show<OutputWindowState>().SetText(QStringLiteral("edited"));
     program->Find<OutputWindowState>()->Cancel();

@@ -85,31 +85,32 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
     Look(&main);
 
     state.EditColor(0);
-    Look(views->ColorMixer());
-    Look(views->ColorPalette());
+    Look(views->View<ColorMixerState>());
+    Look(views->View<ColorPaletteState>());
     // A palette swatch is named by its colour.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(
-                  Find<QWidget>(*views->ColorPalette(), "ColorCodeBox_2"))
+                  Find<QWidget>(*views->View<ColorPaletteState>(), "ColorCodeBox_2"))
                   ->text(QAccessible::Name),
               QStringLiteral("赤 (255, 0, 0)"));
     state.EditGradientDetails();
-    Look(views->GradientDetails());
+    Look(views->View<GradientDetailsState>());
     program->Show<MacroPickerState>();
-    Look(views->MacroPicker());
+    Look(views->View<MacroPickerState>());
     state.SaveAsMacro();
-    Look(views->SaveMacro());
+    Look(views->View<SaveMacroState>());
     program->Show<PreviewState>();
-    Look(views->Preview());
+    Look(views->View<PreviewState>());
     state.CreateSource();
-    ASSERT_TRUE(WaitUntil([this] { return views->Board() != nullptr; }));
-    Look(views->Board());
+    ASSERT_TRUE(WaitUntil([this] { return views->View<ConfirmationBoardState>() != nullptr; }));
+    Look(views->View<ConfirmationBoardState>());
     program->Find<ConfirmationBoardState>()->Confirm();
-    ASSERT_TRUE(WaitUntil([this] { return views->Output() != nullptr; }));
-    Look(views->Output());
-    Find<QTabWidget>(*views->Output(), "HTMLStringTabs")->setCurrentIndex(1);  // "表示"
-    Look(views->Output());
+    ASSERT_TRUE(WaitUntil([this] { return views->View<OutputWindowState>() != nullptr; }));
+    Look(views->View<OutputWindowState>());
+    Find<QTabWidget>(*views->View<OutputWindowState>(), "HTMLStringTabs")
+        ->setCurrentIndex(1);  // "表示"
+    Look(views->View<OutputWindowState>());
     program->Find<OutputWindowState>()->SavePicture();
-    Look(views->SavePicture());
+    Look(views->View<SavePictureState>());
     gui::TitleView title(QStringLiteral("0000"));
     title.show();
     Look(&title);

@@ -45,8 +45,8 @@ class BoardAndOutputTest : public GuiFixture {
         Find<QAction>(*main, command)->trigger();
         ASSERT_TRUE(WaitUntil([this] { return Board() && Board()->isVisible(); }));
     }
-    gui::BoardView* Board() { return views->Board(); }
-    gui::OutputView* Output() { return views->Output(); }
+    gui::BoardView* Board() { return views->View<ConfirmationBoardState>(); }
+    gui::OutputView* Output() { return views->View<OutputWindowState>(); }
     QPlainTextEdit* OutputBox() { return Find<QPlainTextEdit>(*Output(), "HTMLStringBox"); }
     // Esc or Enter on the board; the output window, if there is one, has heard of
     // the run.

@@ -37,32 +37,34 @@ class ColorToolsTest : public GuiFixture {
     static void ClickSwatch(QWidget& window, const QString& name) {
         QTest::mouseClick(Find<QWidget>(window, name), Qt::LeftButton);
     }
-    QString Label(const char* name) { return Find<QLabel>(*views->ColorMixer(), name)->text(); }
+    QString Label(const char* name) {
+        return Find<QLabel>(*views->View<ColorMixerState>(), name)->text();
+    }
 };
 
 TEST_F(ColorToolsTest, ASwatchOpensTheMixerWithItsPalette) {
     ClickSwatch(*main, QStringLiteral("ColorBox_0"));
-    ASSERT_NE(views->ColorMixer(), nullptr);
-    ASSERT_NE(views->ColorPalette(), nullptr);
-    EXPECT_TRUE(views->ColorMixer()->isVisible());
-    EXPECT_TRUE(views->ColorPalette()->isVisible());
-    EXPECT_EQ(views->ColorMixer()->windowTitle(), QStringLiteral("色情報"));
-    EXPECT_EQ(views->ColorPalette()->windowTitle(), QStringLiteral("色見本"));
-    EXPECT_EQ(views->ColorPalette()->findChildren<gui::ColorSwatch*>().size(), 35);
+    ASSERT_NE(views->View<ColorMixerState>(), nullptr);
+    ASSERT_NE(views->View<ColorPaletteState>(), nullptr);
+    EXPECT_TRUE(views->View<ColorMixerState>()->isVisible());
+    EXPECT_TRUE(views->View<ColorPaletteState>()->isVisible());
+    EXPECT_EQ(views->View<ColorMixerState>()->windowTitle(), QStringLiteral("色情報"));
+    EXPECT_EQ(views->View<ColorPaletteState>()->windowTitle(), QStringLiteral("色見本"));
+    EXPECT_EQ(views->View<ColorPaletteState>()->findChildren<gui::ColorSwatch*>().size(), 35);
 }
 
 TEST_F(ColorToolsTest, ThePaletteNeverStandsOverTheMixer) {
     // The main window stands in the middle of the screen: no room for both on its right.
     ClickSwatch(*main, QStringLiteral("ColorBox_0"));
-    ASSERT_NE(views->ColorPalette(), nullptr);
-    EXPECT_FALSE(
-        views->ColorPalette()->frameGeometry().intersects(views->ColorMixer()->frameGeometry()));
+    ASSERT_NE(views->View<ColorPaletteState>(), nullptr);
+    EXPECT_FALSE(views->View<ColorPaletteState>()->frameGeometry().intersects(
+        views->View<ColorMixerState>()->frameGeometry()));
 }
 
 TEST_F(ColorToolsTest, APaletteClickMovesTheBarsAndSetRepaintsTheSwatch) {
     ClickSwatch(*main, QStringLiteral("ColorBox_0"));
-    ClickSwatch(*views->ColorPalette(), QStringLiteral("ColorCodeBox_13"));
-    gui::ColorMixerView* mixer = views->ColorMixer();
+    ClickSwatch(*views->View<ColorPaletteState>(), QStringLiteral("ColorCodeBox_13"));
+    gui::ColorMixerView* mixer = views->View<ColorMixerState>();
     EXPECT_EQ(Find<QScrollBar>(*mixer, "RScroll")->value(), 255);
     EXPECT_EQ(Find<QScrollBar>(*mixer, "GScroll")->value(), 200);
     EXPECT_EQ(Find<QScrollBar>(*mixer, "BScroll")->value(), 0);
@@ -79,8 +81,8 @@ TEST_F(ColorToolsTest, APaletteClickMovesTheBarsAndSetRepaintsTheSwatch) {
     EXPECT_EQ(Label("BLabel"), QStringLiteral("1"));
     QTest::keyClick(mixer, Qt::Key_Return);
     DeliverPostedCalls();  // the main window draws the new colour
-    EXPECT_EQ(views->ColorMixer(), nullptr);
-    EXPECT_EQ(views->ColorPalette(), nullptr);
+    EXPECT_EQ(views->View<ColorMixerState>(), nullptr);
+    EXPECT_EQ(views->View<ColorPaletteState>(), nullptr);
     EXPECT_EQ(program->Settings().colors[0], (ColorTriple{255, 200, 1}));
     EXPECT_EQ(Middle(Find<QWidget>(*main, "ColorBox_0")), QColor(255, 200, 1));
     auto* strip = Find<QWidget>(*main, "ColorMap");
@@ -89,22 +91,22 @@ TEST_F(ColorToolsTest, APaletteClickMovesTheBarsAndSetRepaintsTheSwatch) {
 
 TEST_F(ColorToolsTest, CancelAndClosingTheMainWindowChangeNothing) {
     ClickSwatch(*main, QStringLiteral("ColorBox_0"));
-    ClickSwatch(*views->ColorPalette(), QStringLiteral("ColorCodeBox_2"));
-    QTest::keyClick(views->ColorMixer(), Qt::Key_Escape);
+    ClickSwatch(*views->View<ColorPaletteState>(), QStringLiteral("ColorCodeBox_2"));
+    QTest::keyClick(views->View<ColorMixerState>(), Qt::Key_Escape);
     DeliverPostedCalls();  // a main window redrawn here would show a change
-    EXPECT_EQ(views->ColorMixer(), nullptr);
-    EXPECT_EQ(views->ColorPalette(), nullptr);
+    EXPECT_EQ(views->View<ColorMixerState>(), nullptr);
+    EXPECT_EQ(views->View<ColorPaletteState>(), nullptr);
     EXPECT_EQ(Middle(Find<QWidget>(*main, "ColorBox_0")), QColor(0, 0, 0));
 
     // The palette closed alone leaves the mixer working; the main window takes both.
     QTest::mouseClick(Find<QPushButton>(*main, "CommandButton_4"), Qt::LeftButton);
     Pick(Find<QComboBox>(*main, "BackStyleCombo"), QStringLiteral("単色"));
     ClickSwatch(*main, QStringLiteral("BackColorBox"));
-    views->ColorPalette()->close();
-    EXPECT_EQ(views->ColorPalette(), nullptr);
-    ASSERT_NE(views->ColorMixer(), nullptr);
+    views->View<ColorPaletteState>()->close();
+    EXPECT_EQ(views->View<ColorPaletteState>(), nullptr);
+    ASSERT_NE(views->View<ColorMixerState>(), nullptr);
     main->close();
-    EXPECT_EQ(views->ColorMixer(), nullptr);
+    EXPECT_EQ(views->View<ColorMixerState>(), nullptr);
     EXPECT_EQ(program->Settings().backgroundColor, (ColorTriple{0, 0, 0}));
 }
 
@@ -128,7 +130,7 @@ TEST_F(MacroPickerTest, PickReadAndApplyABundledMacro) {
     StartWithBundled({QStringLiteral("Macro/Rainbow")});
     auto& main = ShowMain();
     Find<QAction>(main, "Macro_Tool")->trigger();
-    gui::MacroPickerView* picker = views->MacroPicker();
+    gui::MacroPickerView* picker = views->View<MacroPickerState>();
     ASSERT_NE(picker, nullptr);
     auto* combo = Find<QComboBox>(*picker, "MacroListCombo");
     EXPECT_EQ(combo->currentText(), QStringLiteral("NULL"));
@@ -152,10 +154,10 @@ TEST_F(MacroPickerTest, PickReadAndApplyABundledMacro) {
     EXPECT_EQ(boxes.seen[0].title, QStringLiteral("マクロ適用"));
     EXPECT_EQ(boxes.seen[0].text, QStringLiteral("本当にこのマクロを適用してもいいですか？\n"
                                                  "「対象の文字列」もマクロの文字列に変わります。"));
-    EXPECT_EQ(views->MacroPicker(), nullptr);
+    EXPECT_EQ(views->View<MacroPickerState>(), nullptr);
     EXPECT_EQ(Find<QLineEdit>(main, "EditBox")->text(), QStringLiteral("Glimtexへようこそ"));
-    ASSERT_NE(views->Output(), nullptr);
-    EXPECT_TRUE(views->Output()->isVisible());
+    ASSERT_NE(views->View<OutputWindowState>(), nullptr);
+    EXPECT_TRUE(views->View<OutputWindowState>()->isVisible());
 }
 
 TEST_F(MacroPickerTest, TheLongestTitleShowsWholeInTheListAndTheBox) {
@@ -168,8 +170,8 @@ TEST_F(MacroPickerTest, TheLongestTitleShowsWholeInTheListAndTheBox) {
     StartWithBundled(macros);
     auto& main = ShowMain();
     Find<QAction>(main, "Macro_Tool")->trigger();
-    ASSERT_NE(views->MacroPicker(), nullptr);
-    auto* combo = Find<QComboBox>(*views->MacroPicker(), "MacroListCombo");
+    ASSERT_NE(views->View<MacroPickerState>(), nullptr);
+    auto* combo = Find<QComboBox>(*views->View<MacroPickerState>(), "MacroListCombo");
     const QString title = QStringLiteral("背景色つきのリンクボタン");
     ASSERT_GE(combo->findText(title), 0);
     combo->showPopup();
@@ -189,14 +191,15 @@ TEST_F(MacroPickerTest, NothingPickedIsANotice) {
     Start();
     auto& main = ShowMain();
     Find<QAction>(main, "Macro_Tool")->trigger();
-    ASSERT_NE(views->MacroPicker(), nullptr);
+    ASSERT_NE(views->View<MacroPickerState>(), nullptr);
     boxes.Answer(QStringLiteral("OK"));
-    QTest::mouseClick(Find<QPushButton>(*views->MacroPicker(), "OK_Button"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*views->View<MacroPickerState>(), "OK_Button"),
+                      Qt::LeftButton);
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_EQ(boxes.seen[0].text, QStringLiteral("何も設定されておりません"));
-    ASSERT_NE(views->MacroPicker(), nullptr);
-    QTest::keyClick(views->MacroPicker(), Qt::Key_Escape);
-    EXPECT_EQ(views->MacroPicker(), nullptr);
+    ASSERT_NE(views->View<MacroPickerState>(), nullptr);
+    QTest::keyClick(views->View<MacroPickerState>(), Qt::Key_Escape);
+    EXPECT_EQ(views->View<MacroPickerState>(), nullptr);
 }
 
 }  // namespace

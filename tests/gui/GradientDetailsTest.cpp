@@ -54,7 +54,7 @@ TEST_F(GradientDetailsTest, AddAStopColourItMoveItAndMixInOklab) {
     EXPECT_EQ(details->toolTip(), QStringLiteral("グラデーションの詳細"));
 
     QTest::mouseClick(details, Qt::LeftButton);
-    gui::GradientDetailsView* dialog = views->GradientDetails();
+    gui::GradientDetailsView* dialog = views->View<GradientDetailsState>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("グラデーションの詳細"));
@@ -70,15 +70,17 @@ TEST_F(GradientDetailsTest, AddAStopColourItMoveItAndMixInOklab) {
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
     EXPECT_EQ(Row(list, 1), (QStringList{"2", "127", "0", "128"}));
     QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_NE(views->ColorMixer(), nullptr);
-    EXPECT_EQ(views->GradientDetails(), dialog);  // Enter did not press "OK"
-    ASSERT_NE(views->ColorPalette(), nullptr);
-    QTest::mouseClick(Find<QWidget>(*views->ColorPalette(), "ColorCodeBox_13"), Qt::LeftButton);
-    auto* blueBar = Find<QScrollBar>(*views->ColorMixer(), "BScroll");
+    ASSERT_NE(views->View<ColorMixerState>(), nullptr);
+    EXPECT_EQ(views->View<GradientDetailsState>(), dialog);  // Enter did not press "OK"
+    ASSERT_NE(views->View<ColorPaletteState>(), nullptr);
+    QTest::mouseClick(Find<QWidget>(*views->View<ColorPaletteState>(), "ColorCodeBox_13"),
+                      Qt::LeftButton);
+    auto* blueBar = Find<QScrollBar>(*views->View<ColorMixerState>(), "BScroll");
     QTest::mouseClick(blueBar, Qt::LeftButton, {},
                       QPoint(blueBar->width() - 3, blueBar->height() / 2));
-    QTest::mouseClick(Find<QPushButton>(*views->ColorMixer(), "OK_Button"), Qt::LeftButton);
-    EXPECT_EQ(views->ColorMixer(), nullptr);
+    QTest::mouseClick(Find<QPushButton>(*views->View<ColorMixerState>(), "OK_Button"),
+                      Qt::LeftButton);
+    EXPECT_EQ(views->View<ColorMixerState>(), nullptr);
     EXPECT_EQ(Row(list, 1), (QStringList{"2", "255", "200", "1"}));
     EXPECT_EQ(program->Settings().colors[1], kBlue);  // not yet in the form
 
@@ -91,7 +93,7 @@ TEST_F(GradientDetailsTest, AddAStopColourItMoveItAndMixInOklab) {
     QTest::mouseClick(oklab, Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(*dialog, "OK_Button"), Qt::LeftButton);
     DeliverPostedCalls();  // the main window draws the new gradation
-    EXPECT_EQ(views->GradientDetails(), nullptr);
+    EXPECT_EQ(views->View<GradientDetailsState>(), nullptr);
 
     const DecorationSettings& settings = program->Settings();
     EXPECT_EQ(ColorStops(settings), (QList<ColorTriple>{kRed, kBlue, {255, 200, 1}}));

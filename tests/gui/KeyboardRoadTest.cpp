@@ -70,7 +70,7 @@ class KeyboardRoadTest : public GuiFixture {
     // The mixer has the keyboard; the keys set its bars, Enter is "設定", and the
     // keyboard is back on the swatch it was opened from.
     AssertionResult MixColor(const QString& swatch, const std::function<void()>& keys) {
-        if (!HasKeys(views->ColorMixer())) return AssertionFailure() << "no mixer";
+        if (!HasKeys(views->View<ColorMixerState>())) return AssertionFailure() << "no mixer";
         keys();
         Key(Qt::Key_Return);
         if (HasKeys(views->MainWindow()) && Focused() == swatch) return AssertionSuccess();
@@ -107,13 +107,13 @@ TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     Key(Qt::Key_Space);
     const auto redFromThePalette = [this] {
         Key(Qt::Key_F6);
-        ASSERT_TRUE(HasKeys(views->ColorPalette()));
+        ASSERT_TRUE(HasKeys(views->View<ColorPaletteState>()));
         Key(Qt::Key_Down);
         Key(Qt::Key_Down);
         EXPECT_EQ(Focused(), QStringLiteral("ColorCodeBox_2"));
         Key(Qt::Key_Return);
         Key(Qt::Key_F6);
-        ASSERT_TRUE(HasKeys(views->ColorMixer()));
+        ASSERT_TRUE(HasKeys(views->View<ColorMixerState>()));
     };
     ASSERT_TRUE(MixColor(QStringLiteral("ColorBox_0"), redFromThePalette));
     ASSERT_TRUE(Tab(QStringLiteral("ColorBox_1")));
@@ -121,7 +121,7 @@ TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     ASSERT_TRUE(MixColor(QStringLiteral("ColorBox_1"), [] { Full(Qt::Key_B); }));
     ASSERT_TRUE(Tab(QStringLiteral("GradientDetailsButton")));
     Key(Qt::Key_Space);
-    ASSERT_TRUE(HasKeys(views->GradientDetails()));
+    ASSERT_TRUE(HasKeys(views->View<GradientDetailsState>()));
     Key(Qt::Key_Escape);
     ASSERT_TRUE(HasKeys(views->MainWindow()));
     ASSERT_TRUE(Tab(QStringLiteral("ChangeButton")));
@@ -151,8 +151,8 @@ TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     // "実行(&R)" → "ソースの作成": the board has every choice made above.
     Key(Qt::Key_R, Qt::AltModifier);
     Key(Qt::Key_Return);
-    ASSERT_TRUE(WaitUntil([this] { return views->Board() != nullptr; }));
-    ASSERT_TRUE(HasKeys(views->Board()));
+    ASSERT_TRUE(WaitUntil([this] { return views->View<ConfirmationBoardState>() != nullptr; }));
+    ASSERT_TRUE(HasKeys(views->View<ConfirmationBoardState>()));
     const DecorationSettings& s = program->Settings();
     EXPECT_EQ(s.text, QStringLiteral("Keys"));
     EXPECT_EQ(s.size, 5);
@@ -169,8 +169,8 @@ TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     // Enter is "完了"; in the output window Tab goes over the alternative text and the
     // picture buttons to "クリップボード", and Space presses it.
     Key(Qt::Key_Return);
-    ASSERT_TRUE(WaitUntil([this] { return views->Output() != nullptr; }));
-    ASSERT_TRUE(HasKeys(views->Output()));
+    ASSERT_TRUE(WaitUntil([this] { return views->View<OutputWindowState>() != nullptr; }));
+    ASSERT_TRUE(HasKeys(views->View<OutputWindowState>()));
     ASSERT_TRUE(Tab(QStringLiteral("HTMLStringBox")));
     ASSERT_TRUE(Tab(QStringLiteral("AltTextEdit")));
     ASSERT_TRUE(Tab(QStringLiteral("SavePicture_Button")));

@@ -21,9 +21,10 @@ class PictureWindowTest : public GuiFixture {
                QStringLiteral("Set.ColorStyle = \"グラデーション\""),
                QStringLiteral("Set.ColorData = 1,0,0,255"), QStringLiteral("Object.CreateData")});
         EXPECT_TRUE(WaitUntil([this] {
-            return views->Output() && !program->Find<OutputWindowState>()->RefreshPending();
+            return views->View<OutputWindowState>() &&
+                   !program->Find<OutputWindowState>()->RefreshPending();
         }));
-        return *views->Output();
+        return *views->View<OutputWindowState>();
     }
 };
 
@@ -31,7 +32,7 @@ TEST_F(PictureWindowTest, TheOutputWindowSavesAnSvgAndCopiesAPng) {
     gui::OutputView& output = MakeOutput();
     EXPECT_EQ(Find<QLineEdit>(output, "AltTextEdit")->text(), QStringLiteral("Picture line"));
     QTest::mouseClick(Find<QPushButton>(output, "SavePicture_Button"), Qt::LeftButton);
-    gui::SavePictureView* save = views->SavePicture();
+    gui::SavePictureView* save = views->View<SavePictureState>();
     ASSERT_NE(save, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(save));
     EXPECT_EQ(save->windowTitle(), QStringLiteral("画像として保存"));
@@ -52,7 +53,7 @@ TEST_F(PictureWindowTest, TheOutputWindowSavesAnSvgAndCopiesAPng) {
     QTest::keyClick(path, Qt::Key_Return);
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_EQ(boxes.seen[0].text, QStringLiteral("画像を保存しました：") + file);
-    EXPECT_EQ(views->SavePicture(), nullptr);
+    EXPECT_EQ(views->View<SavePictureState>(), nullptr);
     QFile svg(file);
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<title>Picture line</title>"));
@@ -69,13 +70,14 @@ TEST_F(PictureWindowTest, ThePreviewOpensTheSameWindowOnItsLine) {
     Start();
     auto& main = ShowMain();
     Find<QAction>(main, "Preview_Tool")->trigger();
-    ASSERT_NE(views->Preview(), nullptr);
-    QTest::mouseClick(Find<QPushButton>(*views->Preview(), "SavePicture_Button"), Qt::LeftButton);
-    ASSERT_NE(views->SavePicture(), nullptr);
-    EXPECT_EQ(Find<QLineEdit>(*views->SavePicture(), "AltTextEdit")->text(),
+    ASSERT_NE(views->View<PreviewState>(), nullptr);
+    QTest::mouseClick(Find<QPushButton>(*views->View<PreviewState>(), "SavePicture_Button"),
+                      Qt::LeftButton);
+    ASSERT_NE(views->View<SavePictureState>(), nullptr);
+    EXPECT_EQ(Find<QLineEdit>(*views->View<SavePictureState>(), "AltTextEdit")->text(),
               QStringLiteral("Test"));
-    QTest::keyClick(views->SavePicture(), Qt::Key_Escape);
-    EXPECT_EQ(views->SavePicture(), nullptr);
+    QTest::keyClick(views->View<SavePictureState>(), Qt::Key_Escape);
+    EXPECT_EQ(views->View<SavePictureState>(), nullptr);
 }
 
 }  // namespace

@@ -195,29 +195,29 @@ class PreviewWindowTest : public GuiFixture {
         DeliverPostedCalls();
     }
     QTextDocument* Shown() {
-        auto* box = Find<QTextBrowser>(*views->Preview(), "PreviewBox");
+        auto* box = Find<QTextBrowser>(*views->View<PreviewState>(), "PreviewBox");
         return box ? box->document() : nullptr;
     }
 };
 
 TEST_F(PreviewWindowTest, OpensFromTheMenuOnceAndFollowsTyping) {
     Menu("Preview_Tool");
-    gui::PreviewView* preview = views->Preview();
+    gui::PreviewView* preview = views->View<PreviewState>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->windowTitle(), QStringLiteral("プレビュー"));
     EXPECT_EQ(Shown()->toPlainText(), QStringLiteral("Test"));
 
     Menu("Preview_Tool");  // a second pick brings the same window up
-    EXPECT_EQ(views->Preview(), preview);
+    EXPECT_EQ(views->View<PreviewState>(), preview);
 
     Type(QStringLiteral("Hello"));
     EXPECT_EQ(Shown()->toPlainText(), QStringLiteral("Hello"));
     // Nothing was captured or generated.
     EXPECT_EQ(program->Settings().size, 0);
     EXPECT_TRUE(program->Engine().Collected().Text().isEmpty());
-    EXPECT_EQ(views->Board(), nullptr);
-    EXPECT_EQ(views->Output(), nullptr);
+    EXPECT_EQ(views->View<ConfirmationBoardState>(), nullptr);
+    EXPECT_EQ(views->View<OutputWindowState>(), nullptr);
 
     // Colours set through the mixer's slot reach it too.
     program->MainWindow().Form().StoreColor(0, {0, 128, 0});
@@ -298,7 +298,7 @@ TEST_F(PreviewWindowTest, CharactersOfSeveralCodePointsAreDrawnWholeAsTheGenerat
 
 TEST_F(PreviewWindowTest, SaysUnderTheLineWhatARunWouldLeaveOutOfThePage) {
     Menu("Preview_Tool");
-    auto* note = Find<QLabel>(*views->Preview(), "LeftOutNote");
+    auto* note = Find<QLabel>(*views->View<PreviewState>(), "LeftOutNote");
     EXPECT_FALSE(note->isVisible());
     Pick(Find<QComboBox>(*main, "LinkStyleCombo"), QStringLiteral("リンク設定"));
     auto* address = Find<QLineEdit>(*main, "LinkDataEdit");
@@ -337,11 +337,11 @@ TEST_F(PreviewWindowTest, EachBbcodeDialectShowsTheSizeItsForumShows) {
 
 TEST_F(PreviewWindowTest, ClosesWithItsCloseBoxAndWithTheMainWindow) {
     Menu("Preview_Tool");
-    views->Preview()->close();
-    EXPECT_EQ(views->Preview(), nullptr);
+    views->View<PreviewState>()->close();
+    EXPECT_EQ(views->View<PreviewState>(), nullptr);
     EXPECT_EQ(program->Find<PreviewState>(), nullptr);
     Menu("Preview_Tool");
-    ASSERT_NE(views->Preview(), nullptr);
+    ASSERT_NE(views->View<PreviewState>(), nullptr);
     main->close();
     EXPECT_EQ(program->Find<PreviewState>(), nullptr);
 }
@@ -350,22 +350,22 @@ TEST_F(PreviewWindowTest, TheOutputWindowShowsEachRunOnItsViewTab) {
     auto runAndConfirm = [&](const char* text, const char* command) {
         Type(QString::fromUtf8(text));
         Menu(command);
-        ASSERT_NE(views->Board(), nullptr);
-        QTest::keyClick(views->Board(), Qt::Key_Return);
+        ASSERT_NE(views->View<ConfirmationBoardState>(), nullptr);
+        QTest::keyClick(views->View<ConfirmationBoardState>(), Qt::Key_Return);
         DeliverPostedCalls();
     };
     runAndConfirm("Test", "CodeCreate_Run");
-    ASSERT_NE(views->Output(), nullptr);
-    auto* tabs = Find<QTabWidget>(*views->Output(), "HTMLStringTabs");
+    ASSERT_NE(views->View<OutputWindowState>(), nullptr);
+    auto* tabs = Find<QTabWidget>(*views->View<OutputWindowState>(), "HTMLStringTabs");
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("ソース"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("表示"));
     EXPECT_EQ(tabs->currentIndex(), 0);  // the source, as before
-    auto* box = Find<QPlainTextEdit>(*views->Output(), "HTMLStringBox");
+    auto* box = Find<QPlainTextEdit>(*views->View<OutputWindowState>(), "HTMLStringBox");
     EXPECT_EQ(box->toPlainText(), QStringLiteral("<Font Color=#000000>Test</Font>"));
 
     tabs->setCurrentIndex(1);
-    auto* view = Find<QTextBrowser>(*views->Output(), "HTMLStringViewBox");
+    auto* view = Find<QTextBrowser>(*views->View<OutputWindowState>(), "HTMLStringViewBox");
     EXPECT_EQ(view->document()->toPlainText(), QStringLiteral("Test"));
 
     runAndConfirm("More", "CodePlus_Run");
@@ -390,7 +390,7 @@ TEST_F(PreviewWindowTest, ADarkPageIsChosenInThePreviewShownInBothWindowsAndKept
     dark.setColor(QPalette::WindowText, Qt::white);
     QApplication::setPalette(dark);
     Menu("Preview_Tool");
-    gui::PreviewView* preview = views->Preview();
+    gui::PreviewView* preview = views->View<PreviewState>();
     auto* box = Find<QTextBrowser>(*preview, "PreviewBox");
     auto* combo = Find<QComboBox>(*preview, "PageColorCombo");
     auto* contrast = Find<QLabel>(*preview, "ContrastNote");
@@ -414,23 +414,23 @@ TEST_F(PreviewWindowTest, ADarkPageIsChosenInThePreviewShownInBothWindowsAndKept
 
     // "表示" shows the same page and the same choice.
     Menu("CodeCreate_Run");
-    QTest::keyClick(views->Board(), Qt::Key_Return);
+    QTest::keyClick(views->View<ConfirmationBoardState>(), Qt::Key_Return);
     DeliverPostedCalls();
-    Find<QTabWidget>(*views->Output(), "HTMLStringTabs")->setCurrentIndex(1);
-    auto* shown = Find<QComboBox>(*views->Output(), "PageColorCombo");
+    Find<QTabWidget>(*views->View<OutputWindowState>(), "HTMLStringTabs")->setCurrentIndex(1);
+    auto* shown = Find<QComboBox>(*views->View<OutputWindowState>(), "PageColorCombo");
     EXPECT_EQ(shown->currentText(), QStringLiteral("黒に近い灰色"));
-    EXPECT_EQ(PageAt(Find<QTextBrowser>(*views->Output(), "HTMLStringViewBox")),
+    EXPECT_EQ(PageAt(Find<QTextBrowser>(*views->View<OutputWindowState>(), "HTMLStringViewBox")),
               QStringLiteral("#202124"));
 
     // "色を選ぶ…" there opens the mixer; its "設定" chooses for both windows.
     Pick(shown, QStringLiteral("色を選ぶ…"));
-    ASSERT_NE(views->ColorMixer(), nullptr);
+    ASSERT_NE(views->View<ColorMixerState>(), nullptr);
     EXPECT_EQ(shown->currentText(), QStringLiteral("黒に近い灰色"));
-    QWidget* orange = Find<QWidget>(*views->ColorPalette(), "ColorCodeBox_13");
+    QWidget* orange = Find<QWidget>(*views->View<ColorPaletteState>(), "ColorCodeBox_13");
     QTest::mouseClick(orange, Qt::LeftButton, {}, orange->rect().center());
-    QTest::keyClick(views->ColorMixer(), Qt::Key_Return);
+    QTest::keyClick(views->View<ColorMixerState>(), Qt::Key_Return);
     DeliverPostedCalls();
-    EXPECT_EQ(views->ColorMixer(), nullptr);
+    EXPECT_EQ(views->View<ColorMixerState>(), nullptr);
     EXPECT_EQ(shown->currentText(), QStringLiteral("選んだ色 #FFC800"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("選んだ色 #FFC800"));
     EXPECT_EQ(PageAt(box), QStringLiteral("#ffc800"));
@@ -442,7 +442,7 @@ TEST_F(PreviewWindowTest, ADarkPageIsChosenInThePreviewShownInBothWindowsAndKept
     Start();
     main = &ShowMain();
     Menu("Preview_Tool");
-    EXPECT_EQ(Find<QComboBox>(*views->Preview(), "PageColorCombo")->currentText(),
+    EXPECT_EQ(Find<QComboBox>(*views->View<PreviewState>(), "PageColorCombo")->currentText(),
               QStringLiteral("選んだ色 #FFC800"));
 }
 
@@ -451,7 +451,7 @@ TEST_F(PreviewWindowTest, TheFormatMenuChoosesTheBytesAndThePreviewWarnsOfTheOld
     auto* sizeCombo = Find<QComboBox>(*main, "MojiSizeCombo");
     sizeCombo->setCurrentText(QStringLiteral("4"));
     Type(QStringLiteral("ab"));
-    auto* note = Find<QLabel>(*views->Preview(), "LeakNote");
+    auto* note = Find<QLabel>(*views->View<PreviewState>(), "LeakNote");
     EXPECT_FALSE(note->isVisible());
 
     auto* legacy = Find<QAction>(*main, "LegacyFormat_Set");
@@ -464,15 +464,15 @@ TEST_F(PreviewWindowTest, TheFormatMenuChoosesTheBytesAndThePreviewWarnsOfTheOld
     EXPECT_EQ(note->text(), gui::kLeakNote);
 
     Menu("CodeCreate_Run");
-    QTest::keyClick(views->Board(), Qt::Key_Return);
+    QTest::keyClick(views->View<ConfirmationBoardState>(), Qt::Key_Return);
     DeliverPostedCalls();
-    auto* box = Find<QPlainTextEdit>(*views->Output(), "HTMLStringBox");
+    auto* box = Find<QPlainTextEdit>(*views->View<OutputWindowState>(), "HTMLStringBox");
     EXPECT_EQ(box->toPlainText(), QStringLiteral("<Font Color=#000000><Font Size=4>ab</Font>"));
 
     Menu("HtmlFormat_Set");
     EXPECT_FALSE(note->isVisible());
     Menu("CodeCreate_Run");
-    QTest::keyClick(views->Board(), Qt::Key_Return);
+    QTest::keyClick(views->View<ConfirmationBoardState>(), Qt::Key_Return);
     DeliverPostedCalls();
     EXPECT_EQ(box->toPlainText(),
               QStringLiteral("<Font Color=#000000><Font Size=4>ab</Font></Font>"));

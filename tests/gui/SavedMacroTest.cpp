@@ -44,7 +44,7 @@ class SavedMacroTest : public GuiFixture {
     }
     gui::MacroPickerView& OpenPickerOn(QWidget& main, const QString& title) {
         Find<QAction>(main, "Macro_Tool")->trigger();
-        gui::MacroPickerView* picker = views->MacroPicker();
+        gui::MacroPickerView* picker = views->View<MacroPickerState>();
         EXPECT_NE(picker, nullptr);
         Pick(Find<QComboBox>(*picker, "MacroListCombo"), title);
         return *picker;
@@ -65,7 +65,7 @@ TEST_F(SavedMacroTest, SavedFoundAfterARestartAppliedToAnotherLineRenamedAndRemo
                      QStringLiteral("https://example.org/a//b"));
 
     Find<QAction>(*main, "SaveMacro_File")->trigger();
-    gui::SaveMacroView* save = views->SaveMacro();
+    gui::SaveMacroView* save = views->View<SaveMacroState>();
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->windowTitle(), QStringLiteral("マクロとして保存"));
     EXPECT_FALSE(Find<QCheckBox>(*save, "SaveLine_Check")->isChecked());
@@ -78,7 +78,7 @@ TEST_F(SavedMacroTest, SavedFoundAfterARestartAppliedToAnotherLineRenamedAndRemo
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_EQ(boxes.seen[0].text,
               QStringLiteral("「太字のリンク」を保存しました。「マクロ入力」から選べます"));
-    EXPECT_EQ(views->SaveMacro(), nullptr);
+    EXPECT_EQ(views->View<SaveMacroState>(), nullptr);
     TypeLine(*main, QStringLiteral("別の行"));
     const QString expected = Fragment();
 
@@ -100,7 +100,7 @@ TEST_F(SavedMacroTest, SavedFoundAfterARestartAppliedToAnotherLineRenamedAndRemo
     // Renamed from the picker, in the same window as the save.
     picker = &OpenPickerOn(*main, QStringLiteral("太字のリンク"));
     QTest::mouseClick(Find<QPushButton>(*picker, "Rename_Button"), Qt::LeftButton);
-    save = views->SaveMacro();
+    save = views->View<SaveMacroState>();
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->windowTitle(), QStringLiteral("マクロの名前の変更"));
     auto* title = Find<QLineEdit>(*save, "MacroTitleEdit");
@@ -109,7 +109,7 @@ TEST_F(SavedMacroTest, SavedFoundAfterARestartAppliedToAnotherLineRenamedAndRemo
     TypeThroughInputMethod(title, QStringLiteral("新しい名前"));
     boxes.Answer(QStringLiteral("OK"));
     QTest::keyClick(title, Qt::Key_Return);
-    EXPECT_EQ(views->SaveMacro(), nullptr);
+    EXPECT_EQ(views->View<SaveMacroState>(), nullptr);
     auto* combo = Find<QComboBox>(*picker, "MacroListCombo");
     EXPECT_EQ(combo->currentText(), QStringLiteral("新しい名前"));
     EXPECT_EQ(combo->findText(QStringLiteral("太字のリンク")), -1);
