@@ -1,18 +1,19 @@
 #include "app/ConfirmationBoardState.h"
 
-#include "app/Program.h"
+#include "engine/Engine.h"
 
 namespace glimtex {
 
-ConfirmationBoardState::ConfirmationBoardState(Program& program) : program_(program) {}
+ConfirmationBoardState::ConfirmationBoardState(const WindowContext& context)
+    : engine_(context.engine), close_(context.close) {}
 
 void ConfirmationBoardState::Load() {
-    lines_ = BoardSummary(program_.Settings());
+    lines_ = BoardSummary(engine_.Settings());
     emit changed();
 }
 
-void ConfirmationBoardState::Confirm() { program_.Engine().Generate(); }
+void ConfirmationBoardState::Confirm() { engine_.Generate(); }
 
-void ConfirmationBoardState::Cancel() { program_.CloseIfOpen(this); }
+void ConfirmationBoardState::Cancel() { close_(this); }
 
 }  // namespace glimtex

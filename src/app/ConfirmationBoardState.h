@@ -3,18 +3,19 @@
 #include <QList>
 #include <QObject>
 
+#include "app/WindowContext.h"
 #include "html/BoardSummary.h"
 
 namespace glimtex {
 
-class Program;
+class Engine;
 
 // The confirmation board "情報結果": the summary of the captured settings, printed
 // when it loads, and the question it asks: "完了" generates, "キャンセル" closes.
 class ConfirmationBoardState : public QObject {
     Q_OBJECT
   public:
-    explicit ConfirmationBoardState(Program& program);
+    explicit ConfirmationBoardState(const WindowContext& context);
 
     // Load: clears the picture area and prints the summary once.
     void Load();
@@ -32,7 +33,8 @@ class ConfirmationBoardState : public QObject {
     void changed();
 
   private:
-    Program& program_;
+    Engine& engine_;
+    std::function<void(const QObject*)> close_;
     QList<SummaryLine> lines_;
 };
 

@@ -1,24 +1,23 @@
 #include "app/MacroPickerState.h"
 
-#include "app/Program.h"
-#include "app/SaveMacroState.h"
+#include "engine/Engine.h"
 #include "engine/ProgramFolderChoice.h"
 #include "engine/RegisteredMacros.h"
 #include "engine/UserMacros.h"
 
 namespace glimtex {
 
-MacroPickerState::MacroPickerState(Program& program)
-    : program_(program),
+MacroPickerState::MacroPickerState(const WindowContext& context)
+    : context_(context),
       combo_{MacroPickerText::kComboStart, {}},
       textPrint_(MacroPickerText::kTextPrintStart) {}
 
 void MacroPickerState::Load() {
     // An oversized list is not read: say so, rather than offer an empty list.
-    if (MacroListTooLarge(program_.Folder())) {
-        program_.UserFeedback().ShowNotice(kNoticeTitle, kMacroListTooLargeMessage);
+    if (MacroListTooLarge(context_.engine.Folder())) {
+        context_.engine.UserFeedback().ShowNotice(kNoticeTitle, kMacroListTooLargeMessage);
     }
-    for (const RegisteredMacro& macro : ReadRegisteredMacros(program_.Folder())) {
+    for (const RegisteredMacro& macro : ReadRegisteredMacros(context_.engine.Folder())) {
         combo_.items.append(macro.title);
     }
     macroFileName_.clear();
@@ -27,7 +26,7 @@ void MacroPickerState::Load() {
 
 void MacroPickerState::Reload(const QString& title) {
     combo_.items.clear();
-    for (const RegisteredMacro& macro : ReadRegisteredMacros(program_.Folder())) {
+    for (const RegisteredMacro& macro : ReadRegisteredMacros(context_.engine.Folder())) {
         combo_.items.append(macro.title);
     }
     macroFileName_.clear();
@@ -43,24 +42,25 @@ void MacroPickerState::Reload(const QString& title) {
 
 bool MacroPickerState::PickedIsOwn() const {
     return !macroFileName_.isEmpty() &&
-           UserMacros(program_.Folder(), InstalledDefaultPath()).IsOwn(macroFileName_);
+           UserMacros(context_.engine.Folder(), InstalledDefaultPath()).IsOwn(macroFileName_);
 }
 
 void MacroPickerState::RenamePicked() {
-    UserMacros macros(program_.Folder(), InstalledDefaultPath());
+    UserMacros macros(context_.engine.Folder(), InstalledDefaultPath());
     if (!PickedIsOwn()) {
-        program_.UserFeedback().ShowNotice(kNoticeTitle,
-                                           macros.Notice(UserMacros::Outcome::NotOwn));
+        context_.engine.UserFeedback().ShowNotice(kNoticeTitle,
+                                                  macros.Notice(UserMacros::Outcome::NotOwn));
         return;
     }
-    const auto picked = FindRegisteredMacro(ReadRegisteredMacros(program_.Folder()), combo_.text);
+    const auto picked =
+        FindRegisteredMacro(ReadRegisteredMacros(context_.engine.Folder()), combo_.text);
     if (!picked) return;
-    program_.Show<SaveMacroState>().StartRenaming(picked->file, picked->title, picked->description);
+    emit renameRequested(picked->file, picked->title, picked->description);
 }
 
 void MacroPickerState::RemovePicked() {
-    UserMacros macros(program_.Folder(), InstalledDefaultPath());
-    Feedback& feedback = program_.UserFeedback();
+    UserMacros macros(context_.engine.Folder(), InstalledDefaultPath());
+    Feedback& feedback = context_.engine.UserFeedback();
     if (!PickedIsOwn()) {
         feedback.ShowNotice(kNoticeTitle, macros.Notice(UserMacros::Outcome::NotOwn));
         return;
@@ -76,7 +76,7 @@ void MacroPickerState::RemovePicked() {
     Reload();
 }
 
-void MacroPickerState::SaveDecoration() { program_.Show<SaveMacroState>(); }
+void MacroPickerState::SaveDecoration() { emit saveRequested(); }
 
 void MacroPickerState::SetComboText(const QString& text) {
     combo_.text = text;
@@ -87,7 +87,8 @@ void MacroPickerState::PickShownTitle() {
     macroFileName_.clear();
     // The list is read again: the first entry with the title wins, and without one
     // the description stays as it was.
-    const auto picked = FindRegisteredMacro(ReadRegisteredMacros(program_.Folder()), combo_.text);
+    const auto picked =
+        FindRegisteredMacro(ReadRegisteredMacros(context_.engine.Folder()), combo_.text);
     if (picked) {
         textPrint_ = picked->description;
         macroFileName_ = picked->file;
@@ -102,8 +103,8 @@ void MacroPickerState::PickListEntry(int index) {
 }
 
 void MacroPickerState::Confirm() {
-    Program& program = program_;
-    Feedback& feedback = program.UserFeedback();
+    Engine& engine = context_.engine;
+    Feedback& feedback = engine.UserFeedback();
     if (combo_.text == MacroPickerText::kComboStart) {
         feedback.ShowNotice(kNoticeTitle, MacroPickerText::kNothingPickedMessage);
         return;
@@ -114,7 +115,7 @@ void MacroPickerState::Confirm() {
     }
     // A file that is not there is told before the question, and the picker stays open
     // for another pick.
-    if (!RegisteredMacroPath(program.Folder(), macroFileName_)) {
+    if (!RegisteredMacroPath(engine.Folder(), macroFileName_)) {
         feedback.ShowNotice(kNoticeTitle, MissingMacroFileMessage(macroFileName_));
         return;
     }
@@ -122,12 +123,12 @@ void MacroPickerState::Confirm() {
         MacroPickerText::kApplyQuestion + u'\n' +
         (keepLine_ ? MacroPickerText::kKeepsLineNote : MacroPickerText::kReplacesLineNote);
     if (!feedback.AskYesNo(MacroPickerText::kApplyTitle, question)) return;
-    // Closing retires this object; the macro runs after it, through the program alone.
+    // Closing retires this object; the macro runs after it, through the engine alone.
     const QString file = macroFileName_;
     const bool keep = keepLine_;
-    program.CloseIfOpen(this);
-    const KeptLine kept(program.Engine(), keep);
-    ApplyRegisteredMacro(program.Engine(), file);
+    context_.close(this);
+    const KeptLine kept(engine, keep);
+    ApplyRegisteredMacro(engine, file);
 }
 
 void MacroPickerState::SetKeepLine(bool keep) {
@@ -136,6 +137,6 @@ void MacroPickerState::SetKeepLine(bool keep) {
     emit changed();
 }
 
-void MacroPickerState::Cancel() { program_.CloseIfOpen(this); }
+void MacroPickerState::Cancel() { context_.close(this); }
 
 }  // namespace glimtex

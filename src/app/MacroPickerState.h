@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,14 +9,12 @@
 
 namespace glimtex {
 
-class Program;
-
 // The macro picker "マクロ入力": the titles of MacroList.df in an editable combo box,
 // the description of the picked one, and "確定" to apply it after a question.
 class MacroPickerState : public QObject {
     Q_OBJECT
   public:
-    explicit MacroPickerState(Program& program);
+    explicit MacroPickerState(const WindowContext& context);
 
     // Load (run by Program each time the picker opens after being closed): lists the
     // titles of MacroList.df afresh and forgets any earlier pick.
@@ -63,9 +63,13 @@ class MacroPickerState : public QObject {
 
   signals:
     void changed();
+    // "保存…" asks for the window that saves the main window's decoration.
+    void saveRequested();
+    // "名前の変更…" asks for that window on the picked macro of the user's own.
+    void renameRequested(const QString& file, const QString& title, const QString& description);
 
   private:
-    Program& program_;
+    WindowContext context_;
     ComboBoxState combo_;
     QString textPrint_;
     QString macroFileName_;

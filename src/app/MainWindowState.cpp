@@ -115,7 +115,7 @@ void MainWindowState::SaveAsMacro() { program_.Show<SaveMacroState>(); }
 
 void MainWindowState::MakeStartDecoration() {
     const std::optional<QStringList> statements =
-        DecorationStatements(program_, true, kStartDecorationTitle);
+        DecorationStatements(program_.Engine(), true, kStartDecorationTitle);
     if (!statements) return;
     StartDecoration start(program_.Folder(), InstalledDefaultPath());
     const StartDecoration::Outcome outcome = start.Make(*statements);

@@ -2,29 +2,30 @@
 
 #include <algorithm>
 
-#include "app/Program.h"
+#include "app/PageColorChoice.h"
 #include "app/SavePictureState.h"
+#include "engine/Engine.h"
 
 namespace glimtex {
 
-OutputWindowState::OutputWindowState(Program& program)
-    : program_(program),
+OutputWindowState::OutputWindowState(const WindowContext& context)
+    : context_(context),
       keptText_(QStringLiteral("HTMLソースはここに表現されます。\r\n")),
       refresh_(this, [this] { emit textChanged(); }) {
-    connect(&program.Engine(), &Engine::collectionRestarting, this,
+    connect(&context.engine, &Engine::collectionRestarting, this,
             &OutputWindowState::KeepShownFragments);
 }
 
 const QString& OutputWindowState::Text() const {
     if (edit_) return *edit_;
-    return followsCollection_ ? program_.Engine().Collected().Text() : keptText_;
+    return followsCollection_ ? context_.engine.Collected().Text() : keptText_;
 }
 
 const QList<FragmentModel>& OutputWindowState::ShownFragments() const {
-    return followsCollection_ ? program_.Engine().Collected().Models() : keptFragments_;
+    return followsCollection_ ? context_.engine.Collected().Models() : keptFragments_;
 }
 
-PageColorChoice& OutputWindowState::Page() { return program_.PageColor(); }
+PageColorChoice& OutputWindowState::Page() { return context_.page; }
 
 void OutputWindowState::SetText(const QString& text) { edit_ = text; }
 
@@ -38,14 +39,14 @@ void OutputWindowState::ShowCollection() {
 
 void OutputWindowState::KeepShownFragments() {
     if (!followsCollection_) return;
-    const Collection& collected = program_.Engine().Collected();
+    const Collection& collected = context_.engine.Collected();
     keptText_ = collected.Text();
     keptFragments_ = collected.Models();
     followsCollection_ = false;
 }
 
 void OutputWindowState::Copy() {
-    if (!program_.UserFeedback().AskYesNo(
+    if (!context_.engine.UserFeedback().AskYesNo(
             kNoticeTitle, QStringLiteral("本当にクリップボードにコピーしてもいいですか？"))) {
         return;
     }
@@ -56,28 +57,28 @@ void OutputWindowState::Copy() {
         return f.style.format == FragmentFormat::Bbcode;
     });
     if (forumMarkup) {
-        program_.SystemClipboard().SetText(Text());
+        context_.clipboard.SetText(Text());
     } else {
-        program_.SystemClipboard().SetTextAndHtml(Text(), Text());
+        context_.clipboard.SetTextAndHtml(Text(), Text());
     }
 }
 
-void OutputWindowState::Cancel() { program_.CloseIfOpen(this); }
+void OutputWindowState::Cancel() { context_.close(this); }
 
 QString OutputWindowState::AltText() const { return PictureAltText(ShownFragments()); }
 
 void OutputWindowState::SavePicture() {
     const QList<FragmentModel> fragments = ShownFragments();
-    program_.Show<SavePictureState>().Open(fragments);
+    emit pictureRequested(fragments);
 }
 
 void OutputWindowState::CopyPicture(const Picture& picture) {
-    Feedback& feedback = program_.UserFeedback();
+    Feedback& feedback = context_.engine.UserFeedback();
     if (!picture.ok()) {
         feedback.ShowNotice(kNoticeTitle, picture.error);
         return;
     }
-    program_.SystemClipboard().SetPicture(picture.bytes, AltText());
+    context_.clipboard.SetPicture(picture.bytes, AltText());
     if (const QString boxes = MissingGlyphsNote(picture); !boxes.isEmpty()) {
         feedback.ShowNotice(kNoticeTitle, boxes);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -12,7 +14,6 @@
 namespace glimtex {
 
 class PageColorChoice;
-class Program;
 
 // The output window "HTMLソース": its text box, the rendered fragments and the
 // clipboard copy.
@@ -29,7 +30,7 @@ class Program;
 class OutputWindowState : public QObject {
     Q_OBJECT
   public:
-    explicit OutputWindowState(Program& program);
+    explicit OutputWindowState(const WindowContext& context);
 
     // The box's current text: the collection as the last run left it, or the user's
     // edit since.
@@ -67,12 +68,14 @@ class OutputWindowState : public QObject {
   signals:
     // The box's text was replaced by a run; sent from the event loop, once per turn.
     void textChanged();
+    // "画像として保存…" asks for the window that saves these fragments as a picture.
+    void pictureRequested(const QList<FragmentModel>& fragments);
 
   private:
     // The collection starts again: the box keeps what it shows.
     void KeepShownFragments();
 
-    Program& program_;
+    WindowContext context_;
     bool followsCollection_ = false;
     QString keptText_;
     QList<FragmentModel> keptFragments_;

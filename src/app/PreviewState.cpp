@@ -1,19 +1,19 @@
 #include "app/PreviewState.h"
 
 #include "app/PageColorChoice.h"
-#include "app/Program.h"
 #include "app/SavePictureState.h"
+#include "engine/Engine.h"
 #include "html/ContrastCheck.h"
 
 namespace glimtex {
 
-PreviewState::PreviewState(Program& program) : program_(program) {
-    connect(&program.Form(), &DecorationForm::changed, this, &PreviewState::Invalidate);
-    connect(&program.Engine(), &Engine::outputFormatChanged, this, &PreviewState::Invalidate);
-    connect(&program.PageColor(), &PageColorChoice::changed, this, &PreviewState::Invalidate);
+PreviewState::PreviewState(const WindowContext& context) : context_(context) {
+    connect(&context.engine.Form(), &DecorationForm::changed, this, &PreviewState::Invalidate);
+    connect(&context.engine, &Engine::outputFormatChanged, this, &PreviewState::Invalidate);
+    connect(&context.page, &PageColorChoice::changed, this, &PreviewState::Invalidate);
 }
 
-PageColorChoice& PreviewState::Page() { return program_.PageColor(); }
+PageColorChoice& PreviewState::Page() { return context_.page; }
 
 void PreviewState::Invalidate() {
     stale_ = true;
@@ -32,8 +32,8 @@ void PreviewState::Compute() {
     content_ = PreviewContent{};
     // The settings as a run would see them, in a copy: the colours and the position
     // come from the settings, the rest from the form.
-    DecorationSettings copy = program_.Settings();
-    if (!program_.Form().CaptureInto(copy)) {
+    DecorationSettings copy = context_.engine.Settings();
+    if (!context_.engine.Form().CaptureInto(copy)) {
         content_.refused = true;
         content_.reason = kSizeTextMessage;
         return;
@@ -51,15 +51,15 @@ void PreviewState::Compute() {
     }
 }
 
-void PreviewState::Cancel() { program_.CloseIfOpen(this); }
+void PreviewState::Cancel() { context_.close(this); }
 
 void PreviewState::SavePicture() {
     const PreviewContent& content = Content();
     if (content.refused) {
-        program_.UserFeedback().ShowNotice(kNoticeTitle, content.reason);
+        context_.engine.UserFeedback().ShowNotice(kNoticeTitle, content.reason);
         return;
     }
-    program_.Show<SavePictureState>().Open({content.model});
+    emit pictureRequested({content.model});
 }
 
 }  // namespace glimtex

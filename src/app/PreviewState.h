@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,7 +11,6 @@
 namespace glimtex {
 
 class PageColorChoice;
-class Program;
 
 // What the preview says under a refusal for a shape without a base size.
 inline const QString kShapeSizeHint =
@@ -35,7 +36,7 @@ struct PreviewContent {
 class PreviewState : public QObject {
     Q_OBJECT
   public:
-    explicit PreviewState(Program& program);
+    explicit PreviewState(const WindowContext& context);
 
     const PreviewContent& Content();
     // Marks the content out of date and says so.
@@ -53,11 +54,13 @@ class PreviewState : public QObject {
 
   signals:
     void changed();
+    // "画像として保存…" asks for the window that saves the fragment as a picture.
+    void pictureRequested(const QList<FragmentModel>& fragments);
 
   private:
     void Compute();
 
-    Program& program_;
+    WindowContext context_;
     PreviewContent content_;
     bool stale_ = true;
 };

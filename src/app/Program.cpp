@@ -31,6 +31,36 @@ void Program::FinishRun(RunOutcome outcome) {
     Show<OutputWindowState>().ShowCollection();
 }
 
+// What the windows ask of each other.
+
+void Program::Connect(OutputWindowState& output) {
+    connect(&output, &OutputWindowState::pictureRequested, this,
+            [this](const QList<FragmentModel>& fragments) {
+                Show<SavePictureState>().Open(fragments);
+            });
+}
+
+void Program::Connect(PreviewState& preview) {
+    connect(&preview, &PreviewState::pictureRequested, this,
+            [this](const QList<FragmentModel>& fragments) {
+                Show<SavePictureState>().Open(fragments);
+            });
+}
+
+void Program::Connect(MacroPickerState& picker) {
+    connect(&picker, &MacroPickerState::saveRequested, this, [this] { Show<SaveMacroState>(); });
+    connect(&picker, &MacroPickerState::renameRequested, this,
+            [this](const QString& file, const QString& title, const QString& description) {
+                Show<SaveMacroState>().StartRenaming(file, title, description);
+            });
+}
+
+void Program::Connect(SaveMacroState& save) {
+    connect(&save, &SaveMacroState::macrosChanged, this, [this](const QString& title) {
+        if (MacroPickerState* picker = Find<MacroPickerState>()) picker->Reload(title);
+    });
+}
+
 void Program::Retire(QObject* window) {
     window->setParent(this);
     window->deleteLater();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/WindowContext.h"
 #include "app/Windows.h"
 #include "engine/Engine.h"
 
@@ -78,6 +79,13 @@ class Program : public QObject {
     // deleted later, and with the program at the latest.
     void Retire(QObject* window);
     void FinishRun(RunOutcome outcome);
+    // The requests a window makes of the others, answered here: each state that makes
+    // any has its overload.
+    void Connect(QObject&) {}
+    void Connect(OutputWindowState& output);
+    void Connect(PreviewState& preview);
+    void Connect(MacroPickerState& picker);
+    void Connect(SaveMacroState& save);
 
     glimtex::Engine engine_;
     Clipboard& clipboard_;
@@ -97,7 +105,16 @@ template <typename Window>
 Window& Program::Load() {
     std::unique_ptr<Window>& window = Slot<Window>();
     if (!window) {
-        window = std::make_unique<Window>(*this);
+        if constexpr (std::is_constructible_v<Window, const WindowContext&>) {
+            window = std::make_unique<Window>(
+                WindowContext{engine_, *pageColor_, clipboard_, [this](const QObject* state) {
+                                  if (static_cast<const QObject*>(Find<Window>()) == state)
+                                      Close<Window>();
+                              }});
+            Connect(*window);
+        } else {
+            window = std::make_unique<Window>(*this);
+        }
         if constexpr (requires { window->Load(); }) window->Load();
     }
     return *window;

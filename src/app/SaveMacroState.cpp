@@ -1,20 +1,19 @@
 #include "app/SaveMacroState.h"
 
-#include "app/MacroPickerState.h"
-#include "app/Program.h"
 #include "engine/DecorationMacro.h"
+#include "engine/Engine.h"
 #include "engine/ProgramFolderChoice.h"
 #include "engine/UserMacros.h"
 #include "macro/QuotedValue.h"
 
 namespace glimtex {
 
-std::optional<QStringList> DecorationStatements(Program& program, bool withLine,
+std::optional<QStringList> DecorationStatements(Engine& engine, bool withLine,
                                                 const QString& questionTitle) {
-    const DecorationSettings& s = program.Settings();
-    DecorationMacro macro(program.Form().Inputs(), s.format, s.bbcodeSizes);
+    const DecorationSettings& s = engine.Settings();
+    DecorationMacro macro(engine.Form().Inputs(), s.format, s.bbcodeSizes);
     macro.IncludeLine(withLine);
-    Feedback& feedback = program.UserFeedback();
+    Feedback& feedback = engine.UserFeedback();
     if (const QString uncarried = macro.Uncarried(); !uncarried.isEmpty()) {
         const QString question =
             SaveMacroText::kUncarriedQuestion.arg(QuotedValue::Listed(uncarried));
@@ -26,7 +25,7 @@ std::optional<QStringList> DecorationStatements(Program& program, bool withLine,
     return statements;
 }
 
-SaveMacroState::SaveMacroState(Program& program) : program_(program) {}
+SaveMacroState::SaveMacroState(const WindowContext& context) : context_(context) {}
 
 void SaveMacroState::StartRenaming(const QString& file, const QString& title,
                                    const QString& description) {
@@ -64,22 +63,22 @@ void SaveMacroState::Confirm() {
 
 void SaveMacroState::Save() {
     const std::optional<QStringList> statements =
-        DecorationStatements(program_, savesLine_, SaveMacroText::kCaption);
+        DecorationStatements(context_.engine, savesLine_, SaveMacroText::kCaption);
     if (!statements) return;
     const QString title = title_.trimmed();
     const QString description =
         description_.trimmed().isEmpty() ? SaveMacroText::kNoDescription : description_.trimmed();
-    UserMacros macros(program_.Folder(), InstalledDefaultPath());
+    UserMacros macros(context_.engine.Folder(), InstalledDefaultPath());
     const UserMacros::Outcome outcome =
         macros.Save(title, description, SavedMacroText(title, description, *statements));
-    Feedback& feedback = program_.UserFeedback();
+    Feedback& feedback = context_.engine.UserFeedback();
     if (outcome != UserMacros::Outcome::Done) {
         feedback.ShowNotice(kNoticeTitle, macros.Notice(outcome));
         return;
     }
     feedback.ShowNotice(kNoticeTitle, SaveMacroText::kSavedMessage.arg(title));
     // An open picker lists the new macro at once.
-    if (MacroPickerState* picker = program_.Find<MacroPickerState>()) picker->Load();
+    emit macrosChanged(title);
     Cancel();
 }
 
@@ -87,18 +86,18 @@ void SaveMacroState::Rename() {
     const QString title = title_.trimmed();
     const QString description =
         description_.trimmed().isEmpty() ? SaveMacroText::kNoDescription : description_.trimmed();
-    UserMacros macros(program_.Folder(), InstalledDefaultPath());
+    UserMacros macros(context_.engine.Folder(), InstalledDefaultPath());
     const UserMacros::Outcome outcome = macros.Rename(file_, title, description);
-    Feedback& feedback = program_.UserFeedback();
+    Feedback& feedback = context_.engine.UserFeedback();
     if (outcome != UserMacros::Outcome::Done) {
         feedback.ShowNotice(kNoticeTitle, macros.Notice(outcome));
         return;
     }
     feedback.ShowNotice(kNoticeTitle, SaveMacroText::kRenamedMessage.arg(title));
-    if (MacroPickerState* picker = program_.Find<MacroPickerState>()) picker->Reload(title);
+    emit macrosChanged(title);
     Cancel();
 }
 
-void SaveMacroState::Cancel() { program_.CloseIfOpen(this); }
+void SaveMacroState::Cancel() { context_.close(this); }
 
 }  // namespace glimtex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,7 +9,7 @@
 
 namespace glimtex {
 
-class Program;
+class Engine;
 
 // "マクロとして保存": a title, a description and "対象の文字列も保存する" for the
 // decoration in the main window, saved as a macro of the user's own; the same window
@@ -15,7 +17,7 @@ class Program;
 class SaveMacroState : public QObject {
     Q_OBJECT
   public:
-    explicit SaveMacroState(Program& program);
+    explicit SaveMacroState(const WindowContext& context);
 
     // Saving the main window's decoration (the window's start) or renaming the
     // saved macro in `file`, whose title and description the boxes then show.
@@ -36,12 +38,15 @@ class SaveMacroState : public QObject {
 
   signals:
     void changed();
+    // A macro was saved or renamed: an open picker lists the titles again, this one
+    // picked.
+    void macrosChanged(const QString& title);
 
   private:
     void Save();
     void Rename();
 
-    Program& program_;
+    WindowContext context_;
     QString file_;
     QString title_;
     QString description_;
@@ -51,7 +56,7 @@ class SaveMacroState : public QObject {
 // The main window's decoration as statements, for a saved macro or the start block.
 // Characters a macro cannot carry are named in a question: Yes leaves them out, No
 // gives nothing. A size text that is no number gives its notice and nothing.
-std::optional<QStringList> DecorationStatements(Program& program, bool withLine,
+std::optional<QStringList> DecorationStatements(Engine& engine, bool withLine,
                                                 const QString& questionTitle);
 
 namespace SaveMacroText {

@@ -8,7 +8,7 @@
 
 #include "app/MainWindowPlace.h"
 #include "app/PageColorChoice.h"
-#include "app/Program.h"
+#include "engine/Engine.h"
 
 namespace glimtex {
 
@@ -40,7 +40,7 @@ QString MissingGlyphsNote(const Picture& picture) {
     return picture.boxes > 0 ? SavePictureText::kBoxesNote.arg(picture.boxes) : QString();
 }
 
-SavePictureState::SavePictureState(Program& program) : program_(program) {}
+SavePictureState::SavePictureState(const WindowContext& context) : context_(context) {}
 
 void SavePictureState::Open(const QList<FragmentModel>& fragments) {
     fragments_ = fragments;
@@ -82,7 +82,7 @@ PictureOptions SavePictureState::Options() const {
     options.kind = kind_;
     options.scale = scale_;
     options.wrapWidth = wrapWidth_;
-    options.colors = program_.PageColor().Page();
+    options.colors = context_.page.Page();
     switch (background_) {
         case PictureBackground::Transparent:
             options.page = PicturePage::Transparent;
@@ -99,7 +99,7 @@ PictureOptions SavePictureState::Options() const {
 }
 
 void SavePictureState::Save(const Picture& picture) {
-    Feedback& feedback = program_.UserFeedback();
+    Feedback& feedback = context_.engine.UserFeedback();
     if (!picture.ok()) {
         feedback.ShowNotice(kNoticeTitle, picture.error);
         return;
@@ -133,6 +133,6 @@ void SavePictureState::Save(const Picture& picture) {
     Cancel();
 }
 
-void SavePictureState::Cancel() { program_.CloseIfOpen(this); }
+void SavePictureState::Cancel() { context_.close(this); }
 
 }  // namespace glimtex

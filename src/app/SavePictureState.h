@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -8,8 +10,6 @@
 #include "html/PictureOptions.h"
 
 namespace glimtex {
-
-class Program;
 
 // What shows behind the picture where the fragments set no background.
 enum class PictureBackground { Transparent, PageColor, White };
@@ -21,7 +21,7 @@ enum class PictureBackground { Transparent, PageColor, White };
 class SavePictureState : public QObject {
     Q_OBJECT
   public:
-    explicit SavePictureState(Program& program);
+    explicit SavePictureState(const WindowContext& context);
 
     // What to draw: the window opens on these fragments.
     void Open(const QList<FragmentModel>& fragments);
@@ -54,7 +54,7 @@ class SavePictureState : public QObject {
     void changed();
 
   private:
-    Program& program_;
+    WindowContext context_;
     QList<FragmentModel> fragments_;
     QString altText_;
     PictureKind kind_ = PictureKind::Png;
