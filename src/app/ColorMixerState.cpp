@@ -5,7 +5,7 @@
 #include "app/ColorPaletteState.h"
 #include "app/GradientDetailsState.h"
 #include "app/PageColorChoice.h"
-#include "app/Program.h"
+#include "engine/Engine.h"
 
 namespace glimtex {
 
@@ -15,12 +15,12 @@ bool IsBar(int bar) { return bar >= 0 && bar < ColorMixerState::kBarCount; }
 
 }  // namespace
 
-ColorMixerState::ColorMixerState(Program& program) : program_(program) {
+ColorMixerState::ColorMixerState(const WindowContext& context) : context_(context) {
     labels_.fill(QStringLiteral("0"));
 }
 
 void ColorMixerState::Load() {
-    program_.Show<ColorPaletteState>();
+    emit opened();
     PaintPreview();
 }
 
@@ -75,21 +75,20 @@ void ColorMixerState::RetargetPage(const ColorTriple& rgb) {
     targetPage_ = true;
 }
 
-void ColorMixerState::Unload() { program_.Close<ColorPaletteState>(); }
+void ColorMixerState::Unload() { emit closing(); }
 
 void ColorMixerState::Confirm() {
-    // Closing the mixer retires this object; nothing of it is touched afterwards.
-    Program& program = program_;
     if (targetPage_) {
-        program.PageColor().Choose(values_);
+        context_.page.Choose(values_);
     } else if (!targetStop_) {
-        program.Form().StoreColor(target_, values_);
-    } else if (GradientDetailsState* details = program.Find<GradientDetailsState>()) {
-        details->StoreStopColor(*targetStop_, values_);
+        context_.engine.Form().StoreColor(target_, values_);
+    } else {
+        emit stopColorChosen(*targetStop_, values_);
     }
-    program.CloseIfOpen(this);
+    // Closing the mixer retires this object; nothing of it is touched afterwards.
+    context_.close(this);
 }
 
-void ColorMixerState::Cancel() { program_.CloseIfOpen(this); }
+void ColorMixerState::Cancel() { context_.close(this); }
 
 }  // namespace glimtex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -9,8 +11,6 @@
 #include "core/DecorationSettings.h"
 
 namespace glimtex {
-
-class Program;
 
 // The colour mixer "色情報": three bars for red, green and blue, their value labels and
 // a preview. It keeps no colour of its own: the colour is the three bar values.
@@ -25,7 +25,7 @@ class ColorMixerState : public QObject {
     static constexpr int kMinimum = 0;
     static constexpr int kMaximum = 255;  // arrow and page steps are 1
 
-    explicit ColorMixerState(Program& program);
+    explicit ColorMixerState(const WindowContext& context);
 
     // Load (run by Program on first touch): opens the colour palette, then paints the
     // preview.
@@ -73,13 +73,18 @@ class ColorMixerState : public QObject {
     void Cancel();
 
   signals:
+    // The mixer opened or closed: its palette opens and closes with it.
+    void opened();
+    void closing();
+    // "設定" on a stop of "グラデーションの詳細": the stop takes the colour.
+    void stopColorChosen(int stopKey, const ColorTriple& rgb);
     // Any bar value, label or the preview changed.
     void changed();
 
   private:
     void BarChanged(int bar);
 
-    Program& program_;
+    WindowContext context_;
     int target_ = 0;
     std::optional<int> targetStop_;
     bool targetPage_ = false;

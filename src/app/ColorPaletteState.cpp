@@ -1,8 +1,5 @@
 #include "app/ColorPaletteState.h"
 
-#include "app/ColorMixerState.h"
-#include "app/Program.h"
-
 namespace glimtex {
 
 namespace {
@@ -28,7 +25,7 @@ bool IsRow(int index) { return index >= 0 && index < ColorPaletteState::kRows; }
 
 }  // namespace
 
-ColorPaletteState::ColorPaletteState(Program& program) : program_(program) {}
+ColorPaletteState::ColorPaletteState(const WindowContext& context) : context_(context) {}
 
 void ColorPaletteState::Load() {
     count_ = 0;
@@ -55,11 +52,10 @@ QRect ColorPaletteState::SwatchPlace(int index) {
 }
 
 void ColorPaletteState::Pick(int index) {
-    ColorMixerState* mixer = program_.Find<ColorMixerState>();
-    if (!IsRow(index) || mixer == nullptr) return;
-    mixer->SetBars(rows_[static_cast<size_t>(index)]);  // R, then G, then B
+    if (!IsRow(index)) return;
+    emit picked(rows_[static_cast<size_t>(index)]);
 }
 
-void ColorPaletteState::Cancel() { program_.CloseIfOpen(this); }
+void ColorPaletteState::Cancel() { context_.close(this); }
 
 }  // namespace glimtex

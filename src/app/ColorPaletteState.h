@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -9,8 +11,6 @@
 #include "core/DecorationSettings.h"
 
 namespace glimtex {
-
-class Program;
 
 // The colour sample palette "色見本": 35 fixed sample colours, each a swatch
 // SwatchColor(i). A click loads the swatch's colour into the colour mixer's bars;
@@ -22,7 +22,7 @@ class ColorPaletteState : public QObject {
     // The swatches stand in columns of this many, index by index from the top left.
     static constexpr int kSwatchesPerColumn = 5;
 
-    explicit ColorPaletteState(Program& program);
+    explicit ColorPaletteState(const WindowContext& context);
 
     // Load (run by Program when the palette is shown): fills the table with
     // AddRow, row by row, then paints every swatch with its row.
@@ -44,12 +44,14 @@ class ColorPaletteState : public QObject {
     void Cancel();
 
   signals:
+    // A swatch was picked: the mixer takes its colour.
+    void picked(const ColorTriple& rgb);
     void changed();
 
   private:
     void AddRow(int16_t r, int16_t g, int16_t b);
 
-    Program& program_;
+    WindowContext context_;
     std::array<ColorTriple, kRows> rows_{};
     int16_t count_ = 0;
     std::array<uint32_t, kRows> boxes_{};

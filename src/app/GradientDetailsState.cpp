@@ -1,7 +1,6 @@
 #include "app/GradientDetailsState.h"
 
-#include "app/ColorMixerState.h"
-#include "app/Program.h"
+#include "engine/Engine.h"
 #include "html/Gradation.h"
 
 namespace glimtex {
@@ -30,22 +29,19 @@ ColorTriple Halfway(const QList<ColorTriple>& stops, GradientSpace space, int se
 
 }  // namespace
 
-GradientDetailsState::GradientDetailsState(Program& program) : program_(program) {}
+GradientDetailsState::GradientDetailsState(const WindowContext& context) : context_(context) {}
 
 void GradientDetailsState::Load() {
     stops_.clear();
-    for (const ColorTriple& color : ColorStops(program_.Settings())) {
+    for (const ColorTriple& color : ColorStops(context_.engine.Settings())) {
         stops_.append({nextKey_++, color});
     }
-    space_ = program_.Settings().gradientSpace;
+    space_ = context_.engine.Settings().gradientSpace;
     selected_ = 0;
     emit changed();
 }
 
-void GradientDetailsState::Unload() {
-    const ColorMixerState* mixer = program_.Find<ColorMixerState>();
-    if (mixer && mixer->TargetStop()) program_.Close<ColorMixerState>();
-}
+void GradientDetailsState::Unload() { emit stopsGone(std::nullopt); }
 
 ColorTriple GradientDetailsState::StopColor(int index) const {
     return index >= 0 && index < StopCount() ? stops_[index].color : ColorTriple{};
@@ -79,8 +75,7 @@ void GradientDetailsState::Add() {
 void GradientDetailsState::Remove() {
     if (!CanRemove()) return;
     // A mixer open on this stop would have nowhere to store: it goes with it.
-    const ColorMixerState* mixer = program_.Find<ColorMixerState>();
-    if (mixer && mixer->TargetStop() == stops_[selected_].key) program_.Close<ColorMixerState>();
+    emit stopsGone(stops_[selected_].key);
     stops_.removeAt(selected_);
     selected_ = std::min(selected_, StopCount() - 1);
     emit changed();
@@ -110,8 +105,7 @@ void GradientDetailsState::EditSelectedColor() {
     // Setting the bars loads the mixer first when it is closed (its load opens the
     // palette); an open mixer only takes the new values and target.
     const Stop& stop = stops_[selected_];
-    program_.Load<ColorMixerState>().RetargetStop(stop.key, stop.color);
-    program_.Show<ColorMixerState>();
+    emit stopColorWanted(stop.key, stop.color);
 }
 
 void GradientDetailsState::StoreStopColor(int stopKey, const ColorTriple& rgb) {
@@ -124,13 +118,13 @@ void GradientDetailsState::StoreStopColor(int stopKey, const ColorTriple& rgb) {
 }
 
 void GradientDetailsState::Confirm() {
-    program_.Form().SetColorStops(Stops());
-    program_.Form().SetGradientSpace(space_);
+    context_.engine.Form().SetColorStops(Stops());
+    context_.engine.Form().SetGradientSpace(space_);
     Close();
 }
 
 void GradientDetailsState::Cancel() { Close(); }
 
-void GradientDetailsState::Close() { program_.CloseIfOpen(this); }
+void GradientDetailsState::Close() { context_.close(this); }
 
 }  // namespace glimtex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowContext.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,8 +12,6 @@
 
 namespace glimtex {
 
-class Program;
-
 // "グラデーションの詳細": the stops of the gradation, 2 to kMaxColorStops of them, in
 // the order they run, and the colour space they are mixed in. The window edits a copy
 // of the settings' stops: "OK" stores the list and the space into the form at once
@@ -20,7 +20,7 @@ class Program;
 class GradientDetailsState : public QObject {
     Q_OBJECT
   public:
-    explicit GradientDetailsState(Program& program);
+    explicit GradientDetailsState(const WindowContext& context);
 
     // Load (run by Program on first show): the stops and the space of the settings,
     // the first stop selected.
@@ -71,6 +71,11 @@ class GradientDetailsState : public QObject {
     void Cancel();
 
   signals:
+    // A mixer open on a stop has nowhere left to store: the window closed (any stop),
+    // or the stop was removed (that key).
+    void stopsGone(std::optional<int> stopKey);
+    // "色の設定…": the mixer opens on the stop, or takes it as its new target.
+    void stopColorWanted(int stopKey, const ColorTriple& rgb);
     // The list, the selection or the space changed.
     void changed();
 
@@ -84,7 +89,7 @@ class GradientDetailsState : public QObject {
     void Swap(int other);
     void Close();
 
-    Program& program_;
+    WindowContext context_;
     QList<Stop> stops_;
     int selected_ = 0;
     int nextKey_ = 0;

@@ -61,6 +61,39 @@ void Program::Connect(SaveMacroState& save) {
     });
 }
 
+void Program::Connect(ColorPaletteState& palette) {
+    connect(&palette, &ColorPaletteState::picked, this, [this](const ColorTriple& rgb) {
+        if (ColorMixerState* mixer = Find<ColorMixerState>()) mixer->SetBars(rgb);  // R, G, B
+    });
+}
+
+void Program::Connect(ColorMixerState& mixer) {
+    connect(&mixer, &ColorMixerState::opened, this, [this] { Show<ColorPaletteState>(); });
+    connect(&mixer, &ColorMixerState::closing, this, [this] { Close<ColorPaletteState>(); });
+    connect(&mixer, &ColorMixerState::stopColorChosen, this,
+            [this](int stopKey, const ColorTriple& rgb) {
+                if (GradientDetailsState* details = Find<GradientDetailsState>()) {
+                    details->StoreStopColor(stopKey, rgb);
+                }
+            });
+}
+
+void Program::Connect(GradientDetailsState& details) {
+    connect(&details, &GradientDetailsState::stopsGone, this, [this](std::optional<int> stopKey) {
+        const ColorMixerState* mixer = Find<ColorMixerState>();
+        if (mixer && mixer->TargetStop() && (!stopKey || mixer->TargetStop() == stopKey)) {
+            Close<ColorMixerState>();
+        }
+    });
+    // Setting the bars loads the mixer first when it is closed (its load opens the
+    // palette); an open mixer only takes the new values and target.
+    connect(&details, &GradientDetailsState::stopColorWanted, this,
+            [this](int stopKey, const ColorTriple& rgb) {
+                Load<ColorMixerState>().RetargetStop(stopKey, rgb);
+                Show<ColorMixerState>();
+            });
+}
+
 void Program::Retire(QObject* window) {
     window->setParent(this);
     window->deleteLater();

@@ -86,6 +86,9 @@ class Program : public QObject {
     void Connect(PreviewState& preview);
     void Connect(MacroPickerState& picker);
     void Connect(SaveMacroState& save);
+    void Connect(ColorPaletteState& palette);
+    void Connect(ColorMixerState& mixer);
+    void Connect(GradientDetailsState& details);
 
     glimtex::Engine engine_;
     Clipboard& clipboard_;
