@@ -1,18 +1,15 @@
 #include "app/MainWindowState.h"
 
-#include "app/ColorMixerState.h"
-#include "app/ColorPaletteState.h"
-#include "app/GradientDetailsState.h"
-#include "app/Program.h"
 #include "app/SaveMacroState.h"
+#include "engine/Engine.h"
 #include "engine/ProgramFolderChoice.h"
 #include "engine/StartDecoration.h"
 
 namespace glimtex {
 
-MainWindowState::MainWindowState(Program& program) : program_(program), form_(program.Form()) {
+MainWindowState::MainWindowState(Engine& engine) : engine_(engine), form_(engine.Form()) {
     connect(&form_, &DecorationForm::changed, this, &MainWindowState::changed);
-    connect(&program.Engine(), &Engine::outputFormatChanged, this, &MainWindowState::changed);
+    connect(&engine, &Engine::outputFormatChanged, this, &MainWindowState::changed);
 }
 
 int MainWindowState::VisiblePanel() const {
@@ -50,16 +47,14 @@ void MainWindowState::ToggleKeepOnTop() {
 }
 
 void MainWindowState::ChooseOutputFormat(FragmentFormat format) {
-    program_.Engine().ChooseOutputFormat(format);
+    engine_.ChooseOutputFormat(format);
 }
 
-FragmentFormat MainWindowState::OutputFormat() const { return program_.Settings().format; }
+FragmentFormat MainWindowState::OutputFormat() const { return engine_.Settings().format; }
 
-void MainWindowState::ChooseBbcodeSizes(BbcodeSizes sizes) {
-    program_.Engine().ChooseBbcodeSizes(sizes);
-}
+void MainWindowState::ChooseBbcodeSizes(BbcodeSizes sizes) { engine_.ChooseBbcodeSizes(sizes); }
 
-BbcodeSizes MainWindowState::BbcodeSizesChosen() const { return program_.Settings().bbcodeSizes; }
+BbcodeSizes MainWindowState::BbcodeSizesChosen() const { return engine_.Settings().bbcodeSizes; }
 
 void MainWindowState::EditColor(int index) {
     if (index == 0 || (index == 1 && Controls().ColorBox[1].visible)) OpenColorMixer(index);
@@ -68,33 +63,25 @@ void MainWindowState::EditColor(int index) {
 void MainWindowState::EditBackgroundColor() { OpenColorMixer(kBackColorSlot); }
 
 void MainWindowState::EditGradientDetails() {
-    if (CanEditGradientDetails()) program_.Show<GradientDetailsState>();
+    if (CanEditGradientDetails()) emit gradientDetailsRequested();
 }
 
 void MainWindowState::OpenColorMixer(int slot) {
-    // Setting the bars loads the mixer first when it is closed; its load opens the
-    // palette. An open mixer only takes the new values and target.
-    ColorMixerState& mixer = program_.Load<ColorMixerState>();
-    mixer.Retarget(slot, form_.SlotColor(slot));
-    program_.Show<ColorMixerState>();
+    emit colorEditRequested(slot, form_.SlotColor(slot));
 }
 
-void MainWindowState::Unload() {
-    program_.Close<ColorPaletteState>();
-    program_.Close<ColorMixerState>();
-    program_.Close<GradientDetailsState>();
-}
+void MainWindowState::Unload() { emit closing(); }
 
-void MainWindowState::CreateSource() { program_.Engine().PrepareRun(RunKind::Create); }
+void MainWindowState::CreateSource() { engine_.PrepareRun(RunKind::Create); }
 
-void MainWindowState::Dock() { program_.Engine().PrepareRun(RunKind::Dock); }
+void MainWindowState::Dock() { engine_.PrepareRun(RunKind::Dock); }
 
 const QString kStartOverQuestion =
     QStringLiteral("入力中の文字列と装飾を消して、新しく作り直しますか？");
 
 bool MainWindowState::StartOver() {
     if (form_.DiffersFromReset() &&
-        !program_.UserFeedback().AskYesNo(kNoticeTitle, kStartOverQuestion)) {
+        !engine_.UserFeedback().AskYesNo(kNoticeTitle, kStartOverQuestion)) {
         return false;
     }
     beforeStartOver_ = form_.Inputs();
@@ -111,22 +98,22 @@ void MainWindowState::UndoStartOver() {
     emit changed();
 }
 
-void MainWindowState::SaveAsMacro() { program_.Show<SaveMacroState>(); }
+void MainWindowState::SaveAsMacro() { emit saveMacroRequested(); }
 
 void MainWindowState::MakeStartDecoration() {
     const std::optional<QStringList> statements =
-        DecorationStatements(program_.Engine(), true, kStartDecorationTitle);
+        DecorationStatements(engine_, true, kStartDecorationTitle);
     if (!statements) return;
-    StartDecoration start(program_.Folder(), InstalledDefaultPath());
+    StartDecoration start(engine_.Folder(), InstalledDefaultPath());
     const StartDecoration::Outcome outcome = start.Make(*statements);
-    program_.UserFeedback().ShowNotice(kNoticeTitle, outcome == StartDecoration::Outcome::Done
-                                                         ? kStartDecorationMadeMessage
-                                                         : start.Notice(outcome));
+    engine_.UserFeedback().ShowNotice(kNoticeTitle, outcome == StartDecoration::Outcome::Done
+                                                        ? kStartDecorationMadeMessage
+                                                        : start.Notice(outcome));
 }
 
 void MainWindowState::UndoStartDecoration() {
-    StartDecoration start(program_.Folder(), InstalledDefaultPath());
-    Feedback& feedback = program_.UserFeedback();
+    StartDecoration start(engine_.Folder(), InstalledDefaultPath());
+    Feedback& feedback = engine_.UserFeedback();
     if (!start.Made()) {
         feedback.ShowNotice(kNoticeTitle, start.Notice(StartDecoration::Outcome::NothingToUndo));
         return;

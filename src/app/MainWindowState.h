@@ -10,7 +10,7 @@
 
 namespace glimtex {
 
-class Program;
+class Engine;
 
 // The question "新規作成" asks before it throws away what was typed and chosen.
 extern const QString kStartOverQuestion;
@@ -37,7 +37,7 @@ class MainWindowState : public QObject {
         return all;
     }
 
-    explicit MainWindowState(Program& program);
+    explicit MainWindowState(Engine& engine);
 
     DecorationForm& Form() { return form_; }
     const FormControls& Controls() const { return form_.Controls(); }
@@ -99,11 +99,18 @@ class MainWindowState : public QObject {
   signals:
     // The form or the window changed.
     void changed();
+    // What the main window asks of the other windows: the mixer on a colour slot,
+    // "グラデーションの詳細", the window that saves the decoration as a macro, and the
+    // colour tools closed with the main window.
+    void colorEditRequested(int slot, const ColorTriple& color);
+    void gradientDetailsRequested();
+    void saveMacroRequested();
+    void closing();
 
   private:
     void OpenColorMixer(int slot);
 
-    Program& program_;
+    Engine& engine_;
     DecorationForm& form_;
     std::array<bool, kPanelCount> panels_ = AllPanels();
     bool keepOnTop_ = false;

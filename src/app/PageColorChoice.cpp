@@ -3,9 +3,7 @@
 #include <QSettings>
 #include <algorithm>
 
-#include "app/ColorMixerState.h"
 #include "app/MainWindowPlace.h"
-#include "app/Program.h"
 
 namespace glimtex {
 
@@ -14,8 +12,6 @@ namespace {
 const QString kPageColorKey = QStringLiteral("Page/color");
 
 }  // namespace
-
-PageColorChoice::PageColorChoice(Program& program) : program_(program) {}
 
 QList<PageColorChoice::Entry> PageColorChoice::Entries() const {
     if (Current() == Entry::Chosen) return {Entry::White, Entry::Dark, Entry::Chosen, Entry::Mixer};
@@ -53,10 +49,7 @@ void PageColorChoice::Pick(Entry entry) {
         case Entry::Chosen:
             break;
         case Entry::Mixer: {
-            // As a swatch of the main window does: loading the mixer opens the palette.
-            ColorMixerState& mixer = program_.Load<ColorMixerState>();
-            mixer.RetargetPage(color_);
-            program_.Show<ColorMixerState>();
+            emit mixerRequested(color_);
             break;
         }
     }

@@ -10,8 +10,6 @@
 
 namespace glimtex {
 
-class Program;
-
 // The colour of the page that the preview and the output window's "表示" draw the
 // fragments on: one choice for both windows, white until the user picks another,
 // whatever colours the desktop gives its own windows. The list "ページの色" offers
@@ -27,7 +25,7 @@ class PageColorChoice : public QObject {
     enum class Entry { White, Dark, Chosen, Mixer };
     Q_ENUM(Entry)
 
-    explicit PageColorChoice(Program& program);
+    PageColorChoice() = default;
 
     const ColorTriple& Color() const { return color_; }
     // The page of that colour, with the text colour it gives uncoloured text.
@@ -46,10 +44,11 @@ class PageColorChoice : public QObject {
     void Choose(const ColorTriple& rgb);
 
   signals:
+    // "色を選ぶ…": the mixer opens on the page colour.
+    void mixerRequested(const ColorTriple& color);
     void changed();
 
   private:
-    Program& program_;
     ColorTriple color_ = kWhite;
 };
 

@@ -8,18 +8,25 @@ namespace glimtex {
 Program::Program(const QString& programFolder, Feedback& feedback, Clipboard& clipboard)
     : engine_(programFolder, feedback),
       clipboard_(clipboard),
-      pageColor_(std::make_unique<PageColorChoice>(*this)) {
+      pageColor_(std::make_unique<PageColorChoice>()) {
     // A run waits for its confirmation on the board; a finished run closes the board
     // and shows the collection. A refused run leaves the board open.
     connect(&engine_, &Engine::runPrepared, this, [this] { Show<ConfirmationBoardState>(); });
-    connect(&engine_, &Engine::generated, this, &Program::FinishRun);
+    connect(&engine_, &glimtex::Engine::generated, this, &Program::FinishRun);
+    // "色を選ぶ…" of the page colour opens the mixer on it, as a swatch does.
+    connect(pageColor_.get(), &PageColorChoice::mixerRequested, this,
+            [this](const ColorTriple& color) {
+                Load<ColorMixerState>().RetargetPage(color);
+                Show<ColorMixerState>();
+            });
 }
 
 Program::~Program() = default;
 
 MainWindowState& Program::MainWindow() {
     if (!mainWindow_) {
-        mainWindow_ = std::make_unique<MainWindowState>(*this);
+        mainWindow_ = std::make_unique<MainWindowState>(engine_);
+        Connect(*mainWindow_);
         mainWindow_->Load();
     }
     return *mainWindow_;
@@ -92,6 +99,24 @@ void Program::Connect(GradientDetailsState& details) {
                 Load<ColorMixerState>().RetargetStop(stopKey, rgb);
                 Show<ColorMixerState>();
             });
+}
+
+void Program::Connect(MainWindowState& main) {
+    // Setting the bars loads the mixer first when it is closed; its load opens the
+    // palette. An open mixer only takes the new values and target.
+    connect(&main, &MainWindowState::colorEditRequested, this,
+            [this](int slot, const ColorTriple& color) {
+                Load<ColorMixerState>().Retarget(slot, color);
+                Show<ColorMixerState>();
+            });
+    connect(&main, &MainWindowState::gradientDetailsRequested, this,
+            [this] { Show<GradientDetailsState>(); });
+    connect(&main, &MainWindowState::saveMacroRequested, this, [this] { Show<SaveMacroState>(); });
+    connect(&main, &MainWindowState::closing, this, [this] {
+        Close<ColorPaletteState>();
+        Close<ColorMixerState>();
+        Close<GradientDetailsState>();
+    });
 }
 
 void Program::Retire(QObject* window) {

@@ -89,6 +89,7 @@ class Program : public QObject {
     void Connect(ColorPaletteState& palette);
     void Connect(ColorMixerState& mixer);
     void Connect(GradientDetailsState& details);
+    void Connect(MainWindowState& main);
 
     glimtex::Engine engine_;
     Clipboard& clipboard_;
@@ -115,8 +116,6 @@ Window& Program::Load() {
                                       Close<Window>();
                               }});
             Connect(*window);
-        } else {
-            window = std::make_unique<Window>(*this);
         }
         if constexpr (requires { window->Load(); }) window->Load();
     }

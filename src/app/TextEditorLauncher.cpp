@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include "macro/SafeFile.h"
 
-#include "app/Program.h"
+#include "core/Feedback.h"
 
 namespace glimtex {
 
@@ -136,10 +136,10 @@ std::optional<EditorCommand> FindTextEditor(const QProcessEnvironment& environme
     return std::nullopt;
 }
 
-void StartTextEditor(Program& program, const QProcessEnvironment& environment) {
+void StartTextEditor(Feedback& feedback, const QProcessEnvironment& environment) {
     const std::optional<EditorCommand> command = FindTextEditor(environment);
     if (!command || !QProcess::startDetached(command->program, command->arguments)) {
-        program.UserFeedback().ShowNotice(kNoticeTitle, kNoTextEditorMessage);
+        feedback.ShowNotice(kNoticeTitle, kNoTextEditorMessage);
     }
 }
 

@@ -346,7 +346,7 @@ void MainWindowView::BuildMenus() {
             [this] { state_.Dock(); });
     run->addSeparator()->setObjectName(QStringLiteral("Static_Run"));
     addItem(run, QStringLiteral("NotepadShow_Run"), QStringLiteral("Notepadの起動"),
-            [this] { StartTextEditor(program_); });
+            [this] { StartTextEditor(program_.UserFeedback()); });
 
     QMenu* set = addMenu(QStringLiteral("SetMenu"), QStringLiteral("設定(&S)"));
     frontWindowAction_ =

@@ -82,7 +82,7 @@ TEST_F(TextEditorLauncherTest, NoEditorIsANoticeAndTheProgramGoesOn) {
     RecordingFeedback feedback;
     testing::RecordingClipboard clipboard;
     Program program(home.path(), feedback, clipboard);
-    StartTextEditor(program, env);
+    StartTextEditor(program.UserFeedback(), env);
     ASSERT_EQ(feedback.notices.size(), 1);
     EXPECT_EQ(feedback.notices[0].title, QStringLiteral("お知らせ"));
     EXPECT_EQ(feedback.notices[0].text, kNoTextEditorMessage);
