@@ -160,6 +160,7 @@ void DecorationForm::ApplyColorStyle() {
     c_.ColorBox[1].visible = false;
     c_.ChangeButtonVisible = false;
     const ColorStyle style = StyleNames::ColorStyleNamed(c_.ColorStyleCombo.text);
+    colorStyle_ = style;
     if (style == ColorStyle::Single) {
         // One colour: the second swatch shows the button face and the strip is
         // painted over in the first swatch's colour, erasing any gradation.
@@ -218,7 +219,7 @@ void DecorationForm::StoreColor(int slot, const ColorTriple& rgb) {
 
 void DecorationForm::RepaintStrip() {
     ChangeBatch batch(*this);
-    if (StyleNames::ColorStyleNamed(c_.ColorStyleCombo.text) == ColorStyle::Single) {
+    if (colorStyle_ == ColorStyle::Single) {
         c_.ColorMap.fill(c_.ColorBox[0].color);
     } else {
         PaintGradationStrip();
@@ -345,6 +346,7 @@ void DecorationForm::PutBack(const FormInputs& inputs) {
     c_.MojiShapeCombo.items = now.MojiShapeCombo.items;
     c_.BackStyleCombo.items = now.BackStyleCombo.items;
     c_.LinkStyleCombo.items = now.LinkStyleCombo.items;
+    colorStyle_ = StyleNames::ColorStyleNamed(c_.ColorStyleCombo.text);
     s_ = inputs.settings;
     s_.format = kept.format;
     s_.bbcodeSizes = kept.bbcodeSizes;

@@ -133,6 +133,9 @@ class DecorationForm : public QObject {
     DecorationSettings& s_;
     Feedback& feedback_;
     FormControls c_;
+    // The colour style the combo's text was applied as: read where the text enters,
+    // not again at every repaint.
+    ColorStyle colorStyle_ = ColorStyle::Single;
     int batchDepth_ = 0;
 };
 
