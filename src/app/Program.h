@@ -61,12 +61,6 @@ class Program : public QObject {
     // Unloads a window; nothing when it is closed.
     template <typename Window>
     void Close();
-    // Closes the window if it is the one open: how a window closes itself. A window
-    // that has been closed already, and is only finishing its handler, stays closed.
-    template <typename Window>
-    void CloseIfOpen(const Window* window) {
-        if (Find<Window>() == window) Close<Window>();
-    }
 
   signals:
     void shown(WindowKind kind);
