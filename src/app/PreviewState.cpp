@@ -30,14 +30,13 @@ const PreviewContent& PreviewState::Content() {
 
 void PreviewState::Compute() {
     content_ = PreviewContent{};
-    // The settings as a run would see them, in a copy: the colours and the position
-    // come from the settings, the rest from the form.
-    DecorationSettings copy = context_.engine.Settings();
-    if (!context_.engine.Form().CaptureInto(copy)) {
+    const std::optional<DecorationSettings> captured = context_.engine.Form().WouldCapture();
+    if (!captured) {
         content_.refused = true;
         content_.reason = kSizeTextMessage;
         return;
     }
+    const DecorationSettings& copy = *captured;
     const RunOutcome outcome = Engine::Sketch(copy, content_.model);
     if (outcome != RunOutcome::Done) {
         content_.refused = true;

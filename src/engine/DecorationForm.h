@@ -96,6 +96,13 @@ class DecorationForm : public QObject {
     bool Capture();
     // The capture itself, into any settings record: the preview captures into a copy.
     bool CaptureInto(DecorationSettings& s) const;
+    // The settings a run would capture now, in a copy, the form and the settings left as
+    // they are; nothing when the size text cannot be captured.
+    std::optional<DecorationSettings> WouldCapture() const {
+        DecorationSettings copy = s_;
+        if (!CaptureInto(copy)) return std::nullopt;
+        return copy;
+    }
     // Capture for a generation: when the size text cannot be captured, the notice
     // kSizeTextMessage is shown and false returned.
     bool CaptureForRun();
