@@ -21,6 +21,7 @@ void MacroPickerState::Load() {
         combo_.items.append(macro.title);
     }
     macroFileName_.clear();
+    pickedIsOwn_ = false;
     emit changed();
 }
 
@@ -30,6 +31,7 @@ void MacroPickerState::Reload(const QString& title) {
         combo_.items.append(macro.title);
     }
     macroFileName_.clear();
+    pickedIsOwn_ = false;
     if (title.isEmpty()) {
         combo_.text = MacroPickerText::kComboStart;
         textPrint_ = MacroPickerText::kTextPrintStart;
@@ -38,11 +40,6 @@ void MacroPickerState::Reload(const QString& title) {
     }
     combo_.text = title;
     PickShownTitle();
-}
-
-bool MacroPickerState::PickedIsOwn() const {
-    return !macroFileName_.isEmpty() &&
-           UserMacros(context_.engine.Folder(), InstalledDefaultPath()).IsOwn(macroFileName_);
 }
 
 void MacroPickerState::RenamePicked() {
@@ -85,6 +82,7 @@ void MacroPickerState::SetComboText(const QString& text) {
 
 void MacroPickerState::PickShownTitle() {
     macroFileName_.clear();
+    pickedIsOwn_ = false;
     // The list is read again: the first entry with the title wins, and without one
     // the description stays as it was.
     const auto picked =
@@ -93,6 +91,10 @@ void MacroPickerState::PickShownTitle() {
         textPrint_ = picked->description;
         macroFileName_ = picked->file;
     }
+    // Whether it is one of the user's own is read once, at the pick, not at every redraw.
+    pickedIsOwn_ =
+        picked &&
+        UserMacros(context_.engine.Folder(), InstalledDefaultPath()).IsOwn(macroFileName_);
     emit changed();
 }
 

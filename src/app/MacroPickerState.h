@@ -50,7 +50,7 @@ class MacroPickerState : public QObject {
 
     // Whether the picked macro is one the user saved: only those can be renamed or
     // removed.
-    bool PickedIsOwn() const;
+    bool PickedIsOwn() const { return pickedIsOwn_; }
     // "名前の変更…": opens "マクロの名前の変更" on the picked macro.
     void RenamePicked();
     // "削除": asks, then takes the picked macro out of the list and deletes its file.
@@ -73,6 +73,7 @@ class MacroPickerState : public QObject {
     ComboBoxState combo_;
     QString textPrint_;
     QString macroFileName_;
+    bool pickedIsOwn_ = false;
     bool keepLine_ = true;
 };
 

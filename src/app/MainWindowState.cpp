@@ -1,6 +1,7 @@
 #include "app/MainWindowState.h"
 
 #include "app/SaveMacroState.h"
+#include "engine/DecorationMacro.h"
 #include "engine/Engine.h"
 #include "engine/ProgramFolderChoice.h"
 #include "engine/StartDecoration.h"
@@ -102,7 +103,7 @@ void MainWindowState::SaveAsMacro() { emit saveMacroRequested(); }
 
 void MainWindowState::MakeStartDecoration() {
     const std::optional<QStringList> statements =
-        DecorationStatements(engine_, true, kStartDecorationTitle);
+        FormStatements(engine_, true, kStartDecorationTitle);
     if (!statements) return;
     StartDecoration start(engine_.Folder(), InstalledDefaultPath());
     const StartDecoration::Outcome outcome = start.Make(*statements);

@@ -40,18 +40,16 @@ void Program::FinishRun(RunOutcome outcome) {
 
 // What the windows ask of each other.
 
+void Program::OpenPictureWindow(const QList<FragmentModel>& fragments) {
+    Show<SavePictureState>().Open(fragments);
+}
+
 void Program::Connect(OutputWindowState& output) {
-    connect(&output, &OutputWindowState::pictureRequested, this,
-            [this](const QList<FragmentModel>& fragments) {
-                Show<SavePictureState>().Open(fragments);
-            });
+    connect(&output, &OutputWindowState::pictureRequested, this, &Program::OpenPictureWindow);
 }
 
 void Program::Connect(PreviewState& preview) {
-    connect(&preview, &PreviewState::pictureRequested, this,
-            [this](const QList<FragmentModel>& fragments) {
-                Show<SavePictureState>().Open(fragments);
-            });
+    connect(&preview, &PreviewState::pictureRequested, this, &Program::OpenPictureWindow);
 }
 
 void Program::Connect(MacroPickerState& picker) {

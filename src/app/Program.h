@@ -76,6 +76,8 @@ class Program : public QObject {
     // The requests a window makes of the others, answered here: each state that makes
     // any has its overload.
     void Connect(QObject&) {}
+    // The output window and the preview both open "画像として保存" on their fragments.
+    void OpenPictureWindow(const QList<FragmentModel>& fragments);
     void Connect(OutputWindowState& output);
     void Connect(PreviewState& preview);
     void Connect(MacroPickerState& picker);

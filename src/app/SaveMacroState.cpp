@@ -4,26 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/ProgramFolderChoice.h"
 #include "engine/UserMacros.h"
-#include "macro/QuotedValue.h"
 
 namespace glimtex {
-
-std::optional<QStringList> DecorationStatements(Engine& engine, bool withLine,
-                                                const QString& questionTitle) {
-    const DecorationSettings& s = engine.Settings();
-    DecorationMacro macro(engine.Form().Inputs(), s.format, s.bbcodeSizes);
-    macro.IncludeLine(withLine);
-    Feedback& feedback = engine.UserFeedback();
-    if (const QString uncarried = macro.Uncarried(); !uncarried.isEmpty()) {
-        const QString question =
-            SaveMacroText::kUncarriedQuestion.arg(QuotedValue::Listed(uncarried));
-        if (!feedback.AskYesNo(questionTitle, question)) return std::nullopt;
-        macro.DropUncarried();
-    }
-    const std::optional<QStringList> statements = macro.Statements();
-    if (!statements) feedback.ShowNotice(kNoticeTitle, kSizeTextMessage);
-    return statements;
-}
 
 SaveMacroState::SaveMacroState(const WindowContext& context) : context_(context) {}
 
@@ -63,11 +45,10 @@ void SaveMacroState::Confirm() {
 
 void SaveMacroState::Save() {
     const std::optional<QStringList> statements =
-        DecorationStatements(context_.engine, savesLine_, SaveMacroText::kCaption);
+        FormStatements(context_.engine, savesLine_, SaveMacroText::kCaption);
     if (!statements) return;
     const QString title = title_.trimmed();
-    const QString description =
-        description_.trimmed().isEmpty() ? SaveMacroText::kNoDescription : description_.trimmed();
+    const QString description = SavedDescription(description_);
     UserMacros macros(context_.engine.Folder(), InstalledDefaultPath());
     const UserMacros::Outcome outcome =
         macros.Save(title, description, SavedMacroText(title, description, *statements));
@@ -84,8 +65,7 @@ void SaveMacroState::Save() {
 
 void SaveMacroState::Rename() {
     const QString title = title_.trimmed();
-    const QString description =
-        description_.trimmed().isEmpty() ? SaveMacroText::kNoDescription : description_.trimmed();
+    const QString description = SavedDescription(description_);
     UserMacros macros(context_.engine.Folder(), InstalledDefaultPath());
     const UserMacros::Outcome outcome = macros.Rename(file_, title, description);
     Feedback& feedback = context_.engine.UserFeedback();

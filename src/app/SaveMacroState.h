@@ -53,12 +53,6 @@ class SaveMacroState : public QObject {
     bool savesLine_ = false;
 };
 
-// The main window's decoration as statements, for a saved macro or the start block.
-// Characters a macro cannot carry are named in a question: Yes leaves them out, No
-// gives nothing. A size text that is no number gives its notice and nothing.
-std::optional<QStringList> DecorationStatements(Engine& engine, bool withLine,
-                                                const QString& questionTitle);
-
 namespace SaveMacroText {
 inline const QString kCaption = QStringLiteral("マクロとして保存");
 inline const QString kRenameCaption = QStringLiteral("マクロの名前の変更");
@@ -68,10 +62,6 @@ inline const QString kSaveLineCheck = QStringLiteral("対象の文字列も保�
 inline const QString kSaveButton = QStringLiteral("保存");
 inline const QString kRenameButton = QStringLiteral("変更");
 inline const QString kCancelButton = QStringLiteral("キャンセル");
-// The description of a macro saved without one: the picker shows it.
-inline const QString kNoDescription = QStringLiteral("自分で保存した装飾です。");
-inline const QString kUncarriedQuestion =
-    QStringLiteral("次の文字はマクロに書けません：%1\nこれらを除いて保存しますか？");
 inline const QString kSavedMessage =
     QStringLiteral("「%1」を保存しました。「マクロ入力」から選べます");
 inline const QString kRenamedMessage = QStringLiteral("「%1」に変更しました");

@@ -6,25 +6,10 @@
 #include "engine/RegisteredMacros.h"
 #include "engine/StartDecoration.h"
 #include "engine/UserMacros.h"
-#include "macro/QuotedValue.h"
 
 namespace glimtex::cli {
 
 namespace {
-
-// The run's decoration as statements. What a macro cannot carry is said and left out,
-// as the windows do when the person answers Yes.
-std::optional<QStringList> Statements(Engine& engine, bool withLine) {
-    const DecorationSettings& s = engine.Settings();
-    DecorationMacro macro(engine.Form().Inputs(), s.format, s.bbcodeSizes);
-    macro.IncludeLine(withLine);
-    if (const QString uncarried = macro.Uncarried(); !uncarried.isEmpty()) {
-        engine.UserFeedback().Detail(QStringLiteral("left out, as a macro cannot carry them: ") +
-                                     QuotedValue::Listed(uncarried));
-        macro.DropUncarried();
-    }
-    return macro.Statements();
-}
 
 // The file of the registered macro with this title, or empty.
 QString FileTitled(const ProgramFolder& folder, const QString& title) {
@@ -47,12 +32,13 @@ UserMacroResult RunUserMacroCommand(Engine& engine, const RenderOptions& options
                                                     : UserMacroResult{{}, macros.Notice(outcome)};
     };
     if (options.saveTitle) {
-        const std::optional<QStringList> statements = Statements(engine, options.saveText);
+        // What a macro cannot carry is named in the question, which the console answers
+        // Yes, and left out.
+        const std::optional<QStringList> statements =
+            FormStatements(engine, options.saveText, QStringLiteral("マクロとして保存"));
         if (!statements) return {{}, kSizeTextMessage};
         const QString title = options.saveTitle->trimmed();
-        const QString description = options.description.value_or(QString()).trimmed().isEmpty()
-                                        ? QStringLiteral("自分で保存した装飾です。")
-                                        : options.description->trimmed();
+        const QString description = SavedDescription(options.description.value_or(QString()));
         const UserMacros::Outcome outcome =
             macros.Save(title, description, SavedMacroText(title, description, *statements));
         return outcomeOf(outcome, QStringLiteral("saved: Macro/") + macros.SavedFile());
@@ -72,7 +58,8 @@ UserMacroResult RunUserMacroCommand(Engine& engine, const RenderOptions& options
     StartDecoration start(folder, InstalledDefaultPath());
     StartDecoration::Outcome outcome = StartDecoration::Outcome::NothingToUndo;
     if (options.makeStartDecoration) {
-        const std::optional<QStringList> statements = Statements(engine, true);
+        const std::optional<QStringList> statements =
+            FormStatements(engine, true, QStringLiteral("起動時の装飾"));
         if (!statements) return {{}, kSizeTextMessage};
         outcome = start.Make(*statements);
     } else {

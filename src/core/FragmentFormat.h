@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace glimtex {
@@ -29,28 +31,28 @@ inline const QString kCss = QStringLiteral("CSS");
 inline const QString kBbcode = QStringLiteral("BBCode");
 }  // namespace FormatText
 
+// Each value's text, in the order of the values; and the value a text names, exactly,
+// or nothing for any other text.
+namespace statement_texts {
+template <typename Value, std::size_t N>
+std::optional<Value> Named(const std::array<const QString*, N>& texts, const QString& text) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (*texts[k] == text) return static_cast<Value>(k);
+    }
+    return std::nullopt;
+}
+inline const std::array<const QString*, 4> kFormats{&FormatText::kHtml, &FormatText::kLegacy,
+                                                    &FormatText::kCss, &FormatText::kBbcode};
+}  // namespace statement_texts
+
 // The text a statement gives the format.
 inline QString FormatStatementText(FragmentFormat format) {
-    switch (format) {
-        case FragmentFormat::Legacy:
-            return FormatText::kLegacy;
-        case FragmentFormat::Css:
-            return FormatText::kCss;
-        case FragmentFormat::Bbcode:
-            return FormatText::kBbcode;
-        case FragmentFormat::Html:
-            break;
-    }
-    return FormatText::kHtml;
+    return *statement_texts::kFormats[static_cast<std::size_t>(format)];
 }
 
 // The format a statement's text names, exactly; nothing for any other text.
 inline std::optional<FragmentFormat> FormatNamed(const QString& text) {
-    if (text == FormatText::kHtml) return FragmentFormat::Html;
-    if (text == FormatText::kLegacy) return FragmentFormat::Legacy;
-    if (text == FormatText::kCss) return FragmentFormat::Css;
-    if (text == FormatText::kBbcode) return FragmentFormat::Bbcode;
-    return std::nullopt;
+    return statement_texts::Named<FragmentFormat>(statement_texts::kFormats, text);
 }
 
 // How the BBCode format writes a size: forums read [size=N] in different units. Each
@@ -70,28 +72,20 @@ inline const QString kPixels = QStringLiteral("ピクセル");
 inline const QString kPoints = QStringLiteral("ポイント");
 }  // namespace BbcodeSizeText
 
+namespace statement_texts {
+inline const std::array<const QString*, 4> kBbcodeSizes{
+    &BbcodeSizeText::kLevels, &BbcodeSizeText::kPercent, &BbcodeSizeText::kPixels,
+    &BbcodeSizeText::kPoints};
+}  // namespace statement_texts
+
 // The text a statement gives the dialect.
 inline QString BbcodeSizesStatementText(BbcodeSizes sizes) {
-    switch (sizes) {
-        case BbcodeSizes::Percent:
-            return BbcodeSizeText::kPercent;
-        case BbcodeSizes::Pixels:
-            return BbcodeSizeText::kPixels;
-        case BbcodeSizes::Points:
-            return BbcodeSizeText::kPoints;
-        case BbcodeSizes::Levels:
-            break;
-    }
-    return BbcodeSizeText::kLevels;
+    return *statement_texts::kBbcodeSizes[static_cast<std::size_t>(sizes)];
 }
 
 // The dialect a statement's text names, exactly; nothing for any other text.
 inline std::optional<BbcodeSizes> BbcodeSizesNamed(const QString& text) {
-    if (text == BbcodeSizeText::kLevels) return BbcodeSizes::Levels;
-    if (text == BbcodeSizeText::kPercent) return BbcodeSizes::Percent;
-    if (text == BbcodeSizeText::kPixels) return BbcodeSizes::Pixels;
-    if (text == BbcodeSizeText::kPoints) return BbcodeSizes::Points;
-    return std::nullopt;
+    return statement_texts::Named<BbcodeSizes>(statement_texts::kBbcodeSizes, text);
 }
 
 }  // namespace glimtex

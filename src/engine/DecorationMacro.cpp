@@ -1,6 +1,7 @@
 #include "engine/DecorationMacro.h"
 
 #include "core/StyleNames.h"
+#include "engine/Engine.h"
 #include "macro/QuotedValue.h"
 
 namespace glimtex {
@@ -92,6 +93,24 @@ std::optional<QStringList> DecorationMacro::Statements() const {
         lines << QStringLiteral("Set.LinkData = ") + Quoted(c.LinkDataEdit);
     }
     return lines;
+}
+
+std::optional<QStringList> FormStatements(Engine& engine, bool withLine,
+                                          const QString& questionTitle) {
+    const DecorationSettings& s = engine.Settings();
+    DecorationMacro macro(engine.Form().Inputs(), s.format, s.bbcodeSizes);
+    macro.IncludeLine(withLine);
+    Feedback& feedback = engine.UserFeedback();
+    if (const QString uncarried = macro.Uncarried(); !uncarried.isEmpty()) {
+        if (!feedback.AskYesNo(questionTitle,
+                               kUncarriedQuestion.arg(QuotedValue::Listed(uncarried)))) {
+            return std::nullopt;
+        }
+        macro.DropUncarried();
+    }
+    const std::optional<QStringList> statements = macro.Statements();
+    if (!statements) feedback.ShowNotice(kNoticeTitle, kSizeTextMessage);
+    return statements;
 }
 
 QString SavedMacroText(const QString& title, const QString& description,

@@ -35,6 +35,18 @@ class DecorationMacro {
     bool includeLine_ = false;
 };
 
+class Engine;
+
+// The question when the decoration's texts hold what a macro cannot carry; %1 lists them.
+inline const QString kUncarriedQuestion =
+    QStringLiteral("次の文字はマクロに書けません：%1\nこれらを除いて保存しますか？");
+
+// The engine's form as statements, for a saved macro or the start block. Characters a
+// macro cannot carry are named in a question: Yes leaves them out, No gives nothing (the
+// command line answers Yes). A size text that is no number gives its notice and nothing.
+std::optional<QStringList> FormStatements(Engine& engine, bool withLine,
+                                          const QString& questionTitle);
+
 // The text of a macro file: its #HEAD line with the title and the description, a
 // comment, the statements and Object.CreateData, each line ended by CR LF.
 QString SavedMacroText(const QString& title, const QString& description,

@@ -1,6 +1,7 @@
 #include "engine/StartDecoration.h"
 
 #include "engine/MacroRunLock.h"
+#include "engine/Startup.h"
 
 namespace glimtex {
 
@@ -38,8 +39,7 @@ QString StartDecoration::Notice(Outcome outcome) const {
         case Outcome::NothingToUndo:
             return QStringLiteral("起動時の装飾は設定されていません");
         case Outcome::Busy:
-            return QStringLiteral(
-                "ほかの Glimtex がマクロを実行中です。しばらくしてからもう一度どうぞ");
+            return kFolderBusyMessage;
         case Outcome::DefaultRefused:
             return default_.Notice(problem_);
     }

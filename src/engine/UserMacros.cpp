@@ -5,6 +5,7 @@
 
 #include "engine/MacroRunLock.h"
 #include "engine/RegisteredMacros.h"
+#include "engine/Startup.h"
 #include "macro/QuotedValue.h"
 #include "macro/TextFile.h"
 #include "macro/TextUtil.h"
@@ -30,6 +31,11 @@ QString HeadLine(const QString& title, const QString& description) {
 }
 
 }  // namespace
+
+QString SavedDescription(const QString& typed) {
+    const QString description = typed.trimmed();
+    return description.isEmpty() ? QStringLiteral("自分で保存した装飾です。") : description;
+}
 
 QString MacroFileNameFor(const QString& title) {
     QString name;
@@ -57,10 +63,12 @@ QStringList UserMacros::Files() const {
 }
 
 UserMacros::Outcome UserMacros::CheckTitle(const QString& title, const QString& description,
-                                           const QString& ownFile) const {
+                                           const QString& ownFile) {
     if (title.trimmed().isEmpty()) return Outcome::TitleEmpty;
-    if (!QuotedValue::Uncarried(title, kRefusedInTitle).isEmpty()) return Outcome::TitleUncarried;
-    if (!QuotedValue::Uncarried(description).isEmpty()) return Outcome::DescriptionUncarried;
+    uncarried_ = QuotedValue::Uncarried(title, kRefusedInTitle);
+    if (!uncarried_.isEmpty()) return Outcome::TitleUncarried;
+    uncarried_ = QuotedValue::Uncarried(description);
+    if (!uncarried_.isEmpty()) return Outcome::DescriptionUncarried;
     for (const RegisteredMacro& macro : ReadRegisteredMacros(folder_)) {
         if (macro.title == title && macro.file != ownFile) return Outcome::TitleTaken;
     }
@@ -105,9 +113,6 @@ UserMacros::Outcome UserMacros::Save(const QString& title, const QString& descri
     if (!lock.Held()) return Outcome::Busy;
     if (const Outcome checked = CheckTitle(title, description, QString());
         checked != Outcome::Done) {
-        uncarried_ = checked == Outcome::TitleUncarried
-                         ? QuotedValue::Uncarried(title, kRefusedInTitle)
-                         : QuotedValue::Uncarried(description);
         return checked;
     }
     defaultProblem_ = default_.Load();
@@ -166,9 +171,6 @@ UserMacros::Outcome UserMacros::Rename(const QString& file, const QString& title
     if (!lock.Held()) return Outcome::Busy;
     if (!IsOwn(file)) return Outcome::NotOwn;
     if (const Outcome checked = CheckTitle(title, description, file); checked != Outcome::Done) {
-        uncarried_ = checked == Outcome::TitleUncarried
-                         ? QuotedValue::Uncarried(title, kRefusedInTitle)
-                         : QuotedValue::Uncarried(description);
         return checked;
     }
     const QString path = folder_.MacroFile(file);
@@ -226,8 +228,7 @@ QString UserMacros::Notice(Outcome outcome) const {
                        "登録ファイルが普通のファイルではないため、書き換えませんでした：") +
                    QDir::toNativeSeparators(RegistryPath());
         case Outcome::Busy:
-            return QStringLiteral(
-                "ほかの Glimtex がマクロを実行中です。しばらくしてからもう一度どうぞ");
+            return kFolderBusyMessage;
         case Outcome::Failed:
             return QStringLiteral("マクロのファイルを書き込めませんでした：") +
                    QDir::toNativeSeparators(folder_.MacroFile(QString()));

@@ -53,8 +53,9 @@ class UserMacros {
 
   private:
     QString RegistryPath() const;
-    Outcome CheckTitle(const QString& title, const QString& description,
-                       const QString& ownFile) const;
+    // Refuses a title or description that cannot be registered; what it cannot carry
+    // is kept for the notice.
+    Outcome CheckTitle(const QString& title, const QString& description, const QString& ownFile);
     Outcome WriteRegistry(const QStringList& files) const;
     // Rewrites the entries of MacroList.df for one file: with a new title and
     // description, or none when the title is empty.
@@ -67,6 +68,10 @@ class UserMacros {
     QString uncarried_;
     UserDefault::Problem defaultProblem_ = UserDefault::Problem::None;
 };
+
+// The description a saved macro gets: the one typed, or a plain one when none was, so
+// that the picker always has one to show.
+QString SavedDescription(const QString& typed);
 
 // A file name for a macro titled so: its letters and digits, other characters as
 // "_", at most 40 of them; "macro" when nothing is left.

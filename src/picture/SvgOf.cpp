@@ -7,18 +7,18 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include "html/StyleMarkup.h"
 #include "picture/PictureDocument.h"
 
 namespace glimtex {
 
 namespace {
 
-QString Escaped(QString text) {
-    text.replace(u'&', QStringLiteral("&amp;"));
-    text.replace(u'<', QStringLiteral("&lt;"));
-    text.replace(u'>', QStringLiteral("&gt;"));
-    text.replace(u'"', QStringLiteral("&quot;"));
-    return text;
+// Text and attribute values as the fragments' writers escape them.
+QString Escaped(QStringView text) {
+    QString out;
+    AppendEscaped(out, text);
+    return out;
 }
 
 // A length with at most two decimals and no trailing zeros.

@@ -14,20 +14,6 @@ namespace glimtex::testing {
 
 namespace {
 
-QString FormatName(FragmentFormat format) {
-    switch (format) {
-        case FragmentFormat::Html:
-            return FormatText::kHtml;
-        case FragmentFormat::Legacy:
-            return FormatText::kLegacy;
-        case FragmentFormat::Css:
-            return FormatText::kCss;
-        case FragmentFormat::Bbcode:
-            return FormatText::kBbcode;
-    }
-    return {};
-}
-
 void AddSettingsSamples(std::vector<FragmentSample>& samples,
                         std::initializer_list<FragmentFormat> formats) {
     for (const SettingsCase& c :
@@ -36,7 +22,7 @@ void AddSettingsSamples(std::vector<FragmentSample>& samples,
             DecorationSettings s = c.settings;
             s.format = format;
             FragmentSample sample{
-                c.name + QStringLiteral(" (") + FormatName(format) + u')', {}, {}};
+                c.name + QStringLiteral(" (") + FormatStatementText(format) + u')', {}, {}};
             HtmlGenerator generator;
             generator.RecordInto(&sample.model);
             if (!generator.Build(s)) continue;
@@ -64,7 +50,7 @@ void AddBundledSamples(std::vector<FragmentSample>& samples,
                 samples.push_back(FragmentSample{QStringLiteral("%1 %2 (%3)")
                                                      .arg(macro.title)
                                                      .arg(k + 1)
-                                                     .arg(FormatName(format)),
+                                                     .arg(FormatStatementText(format)),
                                                  fragments[k], models[k]});
             }
         }
