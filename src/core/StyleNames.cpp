@@ -46,11 +46,11 @@ QString TextOf(const std::array<Name<Style>, N>& names, Style style, const QStri
 }
 
 template <typename Style, std::size_t N>
-Style StyleOf(const std::array<Name<Style>, N>& names, QStringView text, Style other) {
+std::optional<Style> EntryOf(const std::array<Name<Style>, N>& names, QStringView text) {
     for (const Name<Style>& name : names) {
         if (name.text == text) return name.style;
     }
-    return other;
+    return std::nullopt;
 }
 
 template <typename Style, std::size_t N>
@@ -70,10 +70,7 @@ constexpr std::array kGradientSpaces{
 QString Of(GradientSpace space) { return TextOf(kGradientSpaces, space, QString()); }
 
 std::optional<GradientSpace> GradientSpaceNamed(QStringView text) {
-    for (const Name<GradientSpace>& name : kGradientSpaces) {
-        if (name.text == text) return name.style;
-    }
-    return std::nullopt;
+    return EntryOf(kGradientSpaces, text);
 }
 
 QStringList GradientSpaceList() { return TextsOf(kGradientSpaces); }
@@ -86,13 +83,32 @@ QString Of(Background background, const QString& typed) {
 QString Of(LinkStyle link) { return TextOf(kLinks, link, QString()); }
 
 ColorStyle ColorStyleNamed(QStringView text) {
-    return StyleOf(kColorStyles, text, ColorStyle::Unknown);
+    return EntryOf(kColorStyles, text).value_or(ColorStyle::Unknown);
 }
-SizeShape ShapeNamed(QStringView text) { return StyleOf(kShapes, text, SizeShape::Unknown); }
+SizeShape ShapeNamed(QStringView text) {
+    return EntryOf(kShapes, text).value_or(SizeShape::Unknown);
+}
 Background BackgroundNamed(QStringView text) {
-    return StyleOf(kBackgrounds, text, Background::Unknown);
+    return EntryOf(kBackgrounds, text).value_or(Background::Unknown);
 }
-LinkStyle LinkNamed(QStringView text) { return StyleOf(kLinks, text, LinkStyle::None); }
+LinkStyle LinkNamed(QStringView text) { return EntryOf(kLinks, text).value_or(LinkStyle::None); }
+
+template <>
+std::optional<ColorStyle> Named(QStringView text) {
+    return EntryOf(kColorStyles, text);
+}
+template <>
+std::optional<SizeShape> Named(QStringView text) {
+    return EntryOf(kShapes, text);
+}
+template <>
+std::optional<Background> Named(QStringView text) {
+    return EntryOf(kBackgrounds, text);
+}
+template <>
+std::optional<LinkStyle> Named(QStringView text) {
+    return EntryOf(kLinks, text);
+}
 
 QStringList ColorStyleList() { return TextsOf(kColorStyles); }
 QStringList ShapeList() { return TextsOf(kShapes); }

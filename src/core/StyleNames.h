@@ -28,6 +28,18 @@ SizeShape ShapeNamed(QStringView text);
 Background BackgroundNamed(QStringView text);
 LinkStyle LinkNamed(QStringView text);
 
+// The entry of its list a text names, or nothing for a text outside the list.
+template <typename Style>
+std::optional<Style> Named(QStringView text);
+template <>
+std::optional<ColorStyle> Named(QStringView text);
+template <>
+std::optional<SizeShape> Named(QStringView text);
+template <>
+std::optional<Background> Named(QStringView text);
+template <>
+std::optional<LinkStyle> Named(QStringView text);
+
 // The texts of each list, in the order the combos show them.
 QStringList ColorStyleList();
 QStringList ShapeList();

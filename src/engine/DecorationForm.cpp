@@ -24,6 +24,18 @@ std::optional<int16_t> ConvertSizeText(const QString& text) {
     return static_cast<int16_t>(rounded);
 }
 
+namespace {
+
+// A style as the settings keep it: the entry, or the Unknown style with the text as typed
+// beside it for the confirmation board.
+template <typename Style>
+void CaptureChoice(const StyleChoice<Style>& choice, Style unknown, Style& style, QString& typed) {
+    style = choice.Entry().value_or(unknown);
+    typed = choice.Entry() ? QString() : choice.Text();
+}
+
+}  // namespace
+
 DecorationForm::ChangeBatch::~ChangeBatch() {
     if (--form_.batchDepth_ == 0) emit form_.changed();
 }
@@ -61,6 +73,12 @@ void DecorationForm::Put(QString& input, const QString& text) {
     input = text;
 }
 
+template <typename Style>
+void DecorationForm::Enter(StyleChoice<Style>& choice, const QString& text) {
+    ChangeBatch batch(*this);
+    choice.Enter(text);
+}
+
 void DecorationForm::SetSizeText(const QString& text) { Put(c_.MojiSizeCombo.text, text); }
 
 void DecorationForm::SetFaceText(const QString& text) { Put(c_.FontSelectCombo.text, text); }
@@ -70,15 +88,19 @@ void DecorationForm::AddFace(const QString& face) {
     c_.FontSelectCombo.items.append(face);
 }
 
-void DecorationForm::SetColorStyleText(const QString& text) { Put(c_.ColorStyleCombo.text, text); }
-
-void DecorationForm::SetShapeText(const QString& text) { Put(c_.MojiShapeCombo.text, text); }
-
-void DecorationForm::SetBackgroundStyleText(const QString& text) {
-    Put(c_.BackStyleCombo.text, text);
+void DecorationForm::SetColorStyleText(const QString& text) {
+    Enter(c_.ColorStyleCombo.choice, text);
 }
 
-void DecorationForm::SetLinkStyleText(const QString& text) { Put(c_.LinkStyleCombo.text, text); }
+void DecorationForm::SetShapeText(const QString& text) { Enter(c_.MojiShapeCombo.choice, text); }
+
+void DecorationForm::SetBackgroundStyleText(const QString& text) {
+    Enter(c_.BackStyleCombo.choice, text);
+}
+
+void DecorationForm::SetLinkStyleText(const QString& text) {
+    Enter(c_.LinkStyleCombo.choice, text);
+}
 
 void DecorationForm::SetBackgroundPictureText(const QString& text) {
     Put(c_.BackPictureEdit, text);
@@ -131,7 +153,7 @@ void DecorationForm::ApplyBackgroundStyle() {
     ChangeBatch batch(*this);
     c_.BackPictureVisible = false;
     c_.BackColorBox.visible = false;
-    switch (StyleNames::BackgroundNamed(c_.BackStyleCombo.text)) {
+    switch (c_.BackStyleCombo.choice.Entry().value_or(Background::Unknown)) {
         case Background::None:
             return;
         case Background::Color:
@@ -141,7 +163,7 @@ void DecorationForm::ApplyBackgroundStyle() {
             c_.BackPictureVisible = true;
             return;
         case Background::Unknown:
-            c_.BackStyleCombo.text = StyleNames::Of(Background::None);
+            c_.BackStyleCombo.choice.Pick(Background::None);
             ApplyBackgroundStyle();
             return;
     }
@@ -149,9 +171,9 @@ void DecorationForm::ApplyBackgroundStyle() {
 
 void DecorationForm::ApplyLinkStyle() {
     ChangeBatch batch(*this);
-    const LinkStyle link = StyleNames::LinkNamed(c_.LinkStyleCombo.text);
     // A text outside the list reads as no link, and the combo says so.
-    c_.LinkStyleCombo.text = StyleNames::Of(link);
+    const LinkStyle link = c_.LinkStyleCombo.choice.Entry().value_or(LinkStyle::None);
+    c_.LinkStyleCombo.choice.Pick(link);
     c_.LinkDataVisible = link == LinkStyle::Address;
 }
 
@@ -159,7 +181,7 @@ void DecorationForm::ApplyColorStyle() {
     ChangeBatch batch(*this);
     c_.ColorBox[1].visible = false;
     c_.ChangeButtonVisible = false;
-    const ColorStyle style = StyleNames::ColorStyleNamed(c_.ColorStyleCombo.text);
+    const ColorStyle style = c_.ColorStyleCombo.choice.Entry().value_or(ColorStyle::Unknown);
     colorStyle_ = style;
     if (style == ColorStyle::Single) {
         // One colour: the second swatch shows the button face and the strip is
@@ -173,7 +195,7 @@ void DecorationForm::ApplyColorStyle() {
         PaintSwatchFromSettings(1);
         PaintGradationStrip();
     } else {
-        c_.ColorStyleCombo.text = StyleNames::Of(ColorStyle::Single);
+        c_.ColorStyleCombo.choice.Pick(ColorStyle::Single);
         ApplyColorStyle();
     }
 }
@@ -187,10 +209,11 @@ void DecorationForm::PaintGradationStrip() {
 void DecorationForm::ApplyShape() {
     ChangeBatch batch(*this);
     c_.TestLabel.fill(PreviewLetter{28, 1200});
-    if (const auto letters = ShapePreviewLetters(StyleNames::ShapeNamed(c_.MojiShapeCombo.text))) {
+    const SizeShape shape = c_.MojiShapeCombo.choice.Entry().value_or(SizeShape::Unknown);
+    if (const auto letters = ShapePreviewLetters(shape)) {
         c_.TestLabel = *letters;
     } else {
-        c_.MojiShapeCombo.text = StyleNames::Of(SizeShape::Standard);
+        c_.MojiShapeCombo.choice.Pick(SizeShape::Standard);
         ApplyShape();
     }
 }
@@ -270,13 +293,13 @@ bool DecorationForm::CaptureInto(DecorationSettings& s) const {
     s.size = *size;
     s.emphasis = Emphasis{c_.SpGroup_Check[0], c_.SpGroup_Check[1], c_.SpGroup_Check[2],
                           c_.SpGroup_Check[3]};
-    // The combos hold texts; the settings hold the styles they name.
-    StyleNames::StoreColorStyle(s, c_.ColorStyleCombo.text);
-    StyleNames::StoreShape(s, c_.MojiShapeCombo.text);
+    CaptureChoice(c_.ColorStyleCombo.choice, ColorStyle::Unknown, s.colorStyle,
+                  s.unknownColorStyle);
+    CaptureChoice(c_.MojiShapeCombo.choice, SizeShape::Unknown, s.shape, s.unknownShape);
     s.linkAddress = c_.LinkDataEdit;
-    s.link = StyleNames::LinkNamed(c_.LinkStyleCombo.text);
+    s.link = c_.LinkStyleCombo.choice.Entry().value_or(LinkStyle::None);
     s.face = c_.FontSelectCombo.text;
-    StyleNames::StoreBackground(s, c_.BackStyleCombo.text);
+    CaptureChoice(c_.BackStyleCombo.choice, Background::Unknown, s.background, s.unknownBackground);
     s.backgroundPicture = c_.BackPictureEdit;
     return true;
 }
@@ -302,7 +325,7 @@ void DecorationForm::Reset() {
     s_.moreStops.clear();
     s_.gradientSpace = GradientSpace::Rgb;
     s_.backgroundColor = {0, 0, 0};
-    c_.ColorStyleCombo.text = StyleNames::Of(ColorStyle::Single);
+    c_.ColorStyleCombo.choice.Pick(ColorStyle::Single);
     ApplyColorStyle();
     c_.BackColorBox.color = PackColor(s_.backgroundColor);
     s_.emphasis = Emphasis{};
@@ -310,14 +333,14 @@ void DecorationForm::Reset() {
     SetText(QString());
     c_.MojiSizeCombo.text = QStringLiteral("0");
     ChoosePosition(0);
-    c_.MojiShapeCombo.text = StyleNames::Of(SizeShape::Standard);
+    c_.MojiShapeCombo.choice.Pick(SizeShape::Standard);
     ApplyShape();
     c_.LinkDataEdit.clear();
     s_.linkAddress.clear();
-    c_.LinkStyleCombo.text = StyleNames::Of(LinkStyle::None);
+    c_.LinkStyleCombo.choice.Pick(LinkStyle::None);
     ApplyLinkStyle();
     c_.FontSelectCombo.text = StyleNames::kNoFace;
-    c_.BackStyleCombo.text = StyleNames::Of(Background::None);
+    c_.BackStyleCombo.choice.Pick(Background::None);
     ApplyBackgroundStyle();
     c_.BackPictureEdit.clear();
     Capture();
@@ -346,7 +369,7 @@ void DecorationForm::PutBack(const FormInputs& inputs) {
     c_.MojiShapeCombo.items = now.MojiShapeCombo.items;
     c_.BackStyleCombo.items = now.BackStyleCombo.items;
     c_.LinkStyleCombo.items = now.LinkStyleCombo.items;
-    colorStyle_ = StyleNames::ColorStyleNamed(c_.ColorStyleCombo.text);
+    colorStyle_ = c_.ColorStyleCombo.choice.Entry().value_or(ColorStyle::Unknown);
     s_ = inputs.settings;
     s_.format = kept.format;
     s_.bbcodeSizes = kept.bbcodeSizes;

@@ -134,8 +134,11 @@ class DecorationForm : public QObject {
     };
 
     void PaintSwatchFromSettings(int index);
-    // Puts a text into one of the inputs, as typing does.
+    // Puts a text into one of the inputs, as typing does; a style combo reads it as
+    // the entry of its list it names, here and nowhere else.
     void Put(QString& input, const QString& text);
+    template <typename Style>
+    void Enter(StyleChoice<Style>& choice, const QString& text);
 
     DecorationSettings& s_;
     Feedback& feedback_;

@@ -65,7 +65,7 @@ std::optional<QStringList> DecorationMacro::Statements() const {
     if (c.FontSelectCombo.text != StyleNames::kNoFace) {
         lines << QStringLiteral("Set.FontDefault = ") + Quoted(c.FontSelectCombo.text);
     }
-    lines << QStringLiteral("Set.ColorStyle = ") + Quoted(c.ColorStyleCombo.text)
+    lines << QStringLiteral("Set.ColorStyle = ") + Quoted(c.ColorStyleCombo.Text())
           << QStringLiteral("Set.ColorData = 0,") + Numbers(s.colors[0])
           << QStringLiteral("Set.ColorData = 1,") + Numbers(s.colors[1]);
     for (const ColorTriple& stop : s.moreStops) {
@@ -74,11 +74,11 @@ std::optional<QStringList> DecorationMacro::Statements() const {
     if (s.gradientSpace != GradientSpace::Rgb) {
         lines << QStringLiteral("Set.ColorSpace = ") + Quoted(StyleNames::Of(s.gradientSpace));
     }
-    if (c.MojiShapeCombo.text != StyleNames::Of(SizeShape::Standard)) {
-        lines << QStringLiteral("Set.StringShape = ") + Quoted(c.MojiShapeCombo.text);
+    if (c.MojiShapeCombo.choice.Entry() != SizeShape::Standard) {
+        lines << QStringLiteral("Set.StringShape = ") + Quoted(c.MojiShapeCombo.Text());
     }
-    if (c.BackStyleCombo.text != StyleNames::Of(Background::None)) {
-        lines << QStringLiteral("Set.BackStyle = ") + Quoted(c.BackStyleCombo.text);
+    if (c.BackStyleCombo.choice.Entry() != Background::None) {
+        lines << QStringLiteral("Set.BackStyle = ") + Quoted(c.BackStyleCombo.Text());
     }
     if (s.backgroundColor != ColorTriple{}) {
         lines << QStringLiteral("Set.BackColorData = ") + Numbers(s.backgroundColor);
@@ -86,8 +86,8 @@ std::optional<QStringList> DecorationMacro::Statements() const {
     if (!c.BackPictureEdit.isEmpty()) {
         lines << QStringLiteral("Set.BackPicture = ") + Quoted(c.BackPictureEdit);
     }
-    if (c.LinkStyleCombo.text != StyleNames::Of(LinkStyle::None)) {
-        lines << QStringLiteral("Set.LinkStyle = ") + Quoted(c.LinkStyleCombo.text);
+    if (c.LinkStyleCombo.choice.Entry() != LinkStyle::None) {
+        lines << QStringLiteral("Set.LinkStyle = ") + Quoted(c.LinkStyleCombo.Text());
     }
     if (!c.LinkDataEdit.isEmpty()) {
         lines << QStringLiteral("Set.LinkData = ") + Quoted(c.LinkDataEdit);

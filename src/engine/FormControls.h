@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/StyleNames.h"
+#include "engine/StyleChoice.h"
 
 namespace glimtex {
 
@@ -19,6 +20,16 @@ struct ComboBoxState {
     QString text;
     QStringList items;
     bool operator==(const ComboBoxState&) const = default;
+};
+
+// A combo box of one of the style lists: the entry (or typed text) it holds, and its
+// list.
+template <typename Style>
+struct StyleComboState {
+    StyleChoice<Style> choice;
+    QStringList items;
+    QString Text() const { return choice.Text(); }
+    bool operator==(const StyleComboState&) const = default;
 };
 
 // A colour swatch or strip rectangle: a packed colour (0x00BBGGRR), or nothing for
@@ -43,26 +54,28 @@ struct PreviewLetter {
 
 // Every input of the decoration form as plain data: what the main window's
 // controls show, and what the macro statements fill in. The widgets draw this and
-// nothing else; the members carry the names of the controls they stand for.
+// nothing else; the members carry the names of the controls they stand for. A capture
+// copies it into the settings, which hold the colours and take the line and the
+// position at once.
 struct FormControls {
     QString EditBox = QStringLiteral("Test");
     ComboBoxState MojiSizeCombo{QStringLiteral("0"), {}};
     ComboBoxState FontSelectCombo{StyleNames::kNoFace, {}};
     std::array<bool, 3> OptionGroup{true, false, false};
     std::array<bool, 4> SpGroup_Check{};
-    ComboBoxState ColorStyleCombo{StyleNames::Of(ColorStyle::Single), {}};
+    StyleComboState<ColorStyle> ColorStyleCombo{StyleChoice(ColorStyle::Single), {}};
     std::array<SwatchState, 2> ColorBox{};
     bool ChangeButtonVisible = true;
     // The 101 rectangles of the gradation strip, left to right; rectangle 100 lies
     // beyond the right edge. Each is a colour, or the button face when erased.
     std::array<PaintedColor, 101> ColorMap{};
-    ComboBoxState MojiShapeCombo{StyleNames::Of(SizeShape::Standard), {}};
+    StyleComboState<SizeShape> MojiShapeCombo{StyleChoice(SizeShape::Standard), {}};
     std::array<PreviewLetter, kPreviewLetterCount> TestLabel{};
-    ComboBoxState BackStyleCombo{StyleNames::Of(Background::None), {}};
+    StyleComboState<Background> BackStyleCombo{StyleChoice(Background::None), {}};
     SwatchState BackColorBox{};
     bool BackPictureVisible = true;  // BackPicture_Label and BackPictureEdit
     QString BackPictureEdit;
-    ComboBoxState LinkStyleCombo{StyleNames::Of(LinkStyle::None), {}};
+    StyleComboState<LinkStyle> LinkStyleCombo{StyleChoice(LinkStyle::None), {}};
     bool LinkDataVisible = true;  // LinkData_Label and LinkDataEdit
     QString LinkDataEdit;
     bool operator==(const FormControls&) const = default;

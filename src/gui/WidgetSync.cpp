@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "app/MainWindowState.h"
-
 namespace glimtex::gui {
 
 void Sync(QLineEdit* edit, const QString& text) {
@@ -18,18 +16,18 @@ void Sync(QLineEdit* edit, const QString& text) {
     edit->setCursorPosition(0);
 }
 
-void Sync(QComboBox* combo, const ComboBoxState& state) {
+void Sync(QComboBox* combo, const QString& text, const QStringList& items) {
     const QSignalBlocker block(combo);
-    bool sameItems = combo->count() == state.items.size();
+    bool sameItems = combo->count() == items.size();
     for (int i = 0; sameItems && i < combo->count(); ++i) {
-        sameItems = combo->itemText(i) == state.items[i];
+        sameItems = combo->itemText(i) == items[i];
     }
     if (!sameItems) {
         combo->clear();
-        combo->addItems(state.items);
+        combo->addItems(items);
     }
-    const bool sameText = combo->currentText() == state.text;
-    if (!sameText) combo->setEditText(state.text);
+    const bool sameText = combo->currentText() == text;
+    if (!sameText) combo->setEditText(text);
     if ((!sameItems || !sameText) && combo->lineEdit()) combo->lineEdit()->setCursorPosition(0);
 }
 

@@ -21,18 +21,18 @@ TEST_F(MainWindowLoad, StartTextsAndLists) {
     EXPECT_EQ(c.MojiSizeCombo.items, QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(c.FontSelectCombo.text, QStringLiteral("NULL"));
     EXPECT_EQ(c.FontSelectCombo.items, QStringList{QStringLiteral("NULL")});
-    EXPECT_EQ(c.ColorStyleCombo.text, QStringLiteral("単色"));
+    EXPECT_EQ(c.ColorStyleCombo.Text(), QStringLiteral("単色"));
     EXPECT_EQ(c.ColorStyleCombo.items,
               QStringList({QStringLiteral("単色"), QStringLiteral("グラデーション")}));
-    EXPECT_EQ(c.BackStyleCombo.text, QStringLiteral("なし"));
+    EXPECT_EQ(c.BackStyleCombo.Text(), QStringLiteral("なし"));
     EXPECT_EQ(c.BackStyleCombo.items, QStringList({QStringLiteral("なし"), QStringLiteral("単色"),
                                                    QStringLiteral("画像")}));
-    EXPECT_EQ(c.MojiShapeCombo.text, QStringLiteral("標準"));
+    EXPECT_EQ(c.MojiShapeCombo.Text(), QStringLiteral("標準"));
     EXPECT_EQ(
         c.MojiShapeCombo.items,
         QStringList({QStringLiteral("標準"), QStringLiteral("右下がり"), QStringLiteral("左下がり"),
                      QStringLiteral("レンズ"), QStringLiteral("スクラップ")}));
-    EXPECT_EQ(c.LinkStyleCombo.text, QStringLiteral("なし"));
+    EXPECT_EQ(c.LinkStyleCombo.Text(), QStringLiteral("なし"));
     EXPECT_EQ(c.LinkStyleCombo.items,
               QStringList({QStringLiteral("なし"), QStringLiteral("リンク設定")}));
     EXPECT_EQ(c.OptionGroup, (std::array<bool, 3>{true, false, false}));

@@ -36,7 +36,7 @@ TEST_F(DataCapture, TypedComboTextIsCapturedAsItStands) {
     ASSERT_TRUE(Main().Form().Capture());
     EXPECT_EQ(StyleNames::Of(Settings().colorStyle, Settings().unknownColorStyle),
               QStringLiteral("虹色"));
-    EXPECT_EQ(Main().Controls().ColorStyleCombo.text, QStringLiteral("虹色"));  // no selector ran
+    EXPECT_EQ(Main().Controls().ColorStyleCombo.Text(), QStringLiteral("虹色"));  // no selector ran
 }
 
 TEST_F(DataCapture, LeavesColorsAndPositionAlone) {
@@ -123,7 +123,7 @@ TEST_F(Reset, FromGradationBackToDefaults) {
     Main().Form().Reset();
 
     const FormControls& c = Main().Controls();
-    EXPECT_EQ(c.ColorStyleCombo.text, QStringLiteral("単色"));
+    EXPECT_EQ(c.ColorStyleCombo.Text(), QStringLiteral("単色"));
     EXPECT_FALSE(c.ColorBox[1].visible);
     EXPECT_FALSE(c.ChangeButtonVisible);
     EXPECT_EQ(c.ColorBox[0].color, PaintedColor{0});

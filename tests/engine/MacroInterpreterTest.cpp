@@ -65,7 +65,7 @@ TEST_F(InterpreterTest, EmptyLinkStyleBeepsAndTheSelectorPutsNashiBack) {
     ASSERT_TRUE(Controls().LinkDataVisible);
     Run(QStringLiteral("Set.LinkStyle = \"\""));
     EXPECT_EQ(feedback_.beeps, 1);
-    EXPECT_EQ(Controls().LinkStyleCombo.text, QStringLiteral("なし"));
+    EXPECT_EQ(Controls().LinkStyleCombo.Text(), QStringLiteral("なし"));
     EXPECT_FALSE(Controls().LinkDataVisible);
 }
 
@@ -117,7 +117,7 @@ TEST_F(InterpreterTest, StyleStatementsRunTheirSelectors) {
 
 TEST_F(InterpreterTest, ColorStyleOutsideTheListEndsAsSingleColor) {
     Run(QStringLiteral("Set.ColorStyle = \"虹色\""));
-    EXPECT_EQ(Controls().ColorStyleCombo.text, QStringLiteral("単色"));
+    EXPECT_EQ(Controls().ColorStyleCombo.Text(), QStringLiteral("単色"));
     EXPECT_FALSE(Controls().ColorBox[1].visible);
 }
 

@@ -32,17 +32,17 @@ TEST_F(StyleSelectors, BackStyleShowsItsControls) {
 TEST_F(StyleSelectors, TextOutsideTheListFallsBackToTheFirstEntry) {
     Main().Form().SetBackgroundStyleText(QStringLiteral("画像 "));  // not an exact entry
     Main().Form().ApplyBackgroundStyle();
-    EXPECT_EQ(Main().Controls().BackStyleCombo.text, QStringLiteral("なし"));
+    EXPECT_EQ(Main().Controls().BackStyleCombo.Text(), QStringLiteral("なし"));
     EXPECT_FALSE(Main().Controls().BackPictureVisible);
 
     Main().Form().SetLinkStyleText(QStringLiteral("link"));
     Main().Form().ApplyLinkStyle();
-    EXPECT_EQ(Main().Controls().LinkStyleCombo.text, QStringLiteral("なし"));
+    EXPECT_EQ(Main().Controls().LinkStyleCombo.Text(), QStringLiteral("なし"));
     EXPECT_FALSE(Main().Controls().LinkDataVisible);
 
     Main().Form().SetShapeText(QString());
     Main().Form().ApplyShape();
-    EXPECT_EQ(Main().Controls().MojiShapeCombo.text, QStringLiteral("標準"));
+    EXPECT_EQ(Main().Controls().MojiShapeCombo.Text(), QStringLiteral("標準"));
 }
 
 TEST_F(StyleSelectors, LinkStyleShowsTheTarget) {
@@ -61,7 +61,7 @@ TEST_F(StyleSelectors, UnknownColorStyleEndsInTheSingleColorLook) {
     Main().Form().SetColorStyleText(QStringLiteral("虹色"));
     Main().Form().ApplyColorStyle();
     const FormControls& c = Main().Controls();
-    EXPECT_EQ(c.ColorStyleCombo.text, QStringLiteral("単色"));
+    EXPECT_EQ(c.ColorStyleCombo.Text(), QStringLiteral("単色"));
     EXPECT_FALSE(c.ColorBox[1].visible);
     EXPECT_FALSE(c.ChangeButtonVisible);
 }
