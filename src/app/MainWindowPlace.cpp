@@ -1,7 +1,7 @@
 #include "app/MainWindowPlace.h"
 
-#include <QSettings>
 #include <algorithm>
+#include "app/UserSettingsFile.h"
 
 namespace glimtex {
 
@@ -51,16 +51,14 @@ QPoint MainWindowPlace(std::optional<QPoint> saved, QSize frame, const QList<QRe
     return OnAScreen(centred, screens).value_or(centred.topLeft());
 }
 
-std::optional<QPoint> SavedMainWindowPlace() {
-    const QSettings settings(kUserSettingsName, kUserSettingsName);
-    const QVariant value = settings.value(kPlaceKey);
+std::optional<QPoint> SavedMainWindowPlace(const UserSettingsFile& settings) {
+    const QVariant value = settings.Value(kPlaceKey);
     if (value.typeId() != QMetaType::QPoint) return std::nullopt;
     return value.toPoint();
 }
 
-void SaveMainWindowPlace(QPoint place) {
-    QSettings settings(kUserSettingsName, kUserSettingsName);
-    settings.setValue(kPlaceKey, place);
+void SaveMainWindowPlace(UserSettingsFile& settings, QPoint place) {
+    settings.SetValue(kPlaceKey, place);
 }
 
 }  // namespace glimtex

@@ -9,9 +9,7 @@
 
 namespace glimtex {
 
-// The user's own settings, not a program folder's: where a window stands and how the
-// windows look belong to the desktop, the same whichever folder the program runs on.
-inline const QString kUserSettingsName = QStringLiteral("glimtex");
+class UserSettingsFile;
 
 // Where the main window opens: the top left corner of its frame, of the given size.
 // The place it was left at last time, when some of it still lies on a screen; else
@@ -23,9 +21,8 @@ QPoint MainWindowPlace(std::optional<QPoint> saved, QSize frame, const QList<QRe
                        const QRect& home);
 
 // The place the main window was last left at (the top left corner of its client
-// area, inside the frame), kept in the user's settings (glimtex/glimtex.conf in the
-// configuration folder) from one run to the next.
-std::optional<QPoint> SavedMainWindowPlace();
-void SaveMainWindowPlace(QPoint place);
+// area, inside the frame), kept in the user's settings from one run to the next.
+std::optional<QPoint> SavedMainWindowPlace(const UserSettingsFile& settings);
+void SaveMainWindowPlace(UserSettingsFile& settings, QPoint place);
 
 }  // namespace glimtex

@@ -1,9 +1,8 @@
 #include "app/PageColorChoice.h"
 
-#include <QSettings>
 #include <algorithm>
 
-#include "app/MainWindowPlace.h"
+#include "app/UserSettingsFile.h"
 
 namespace glimtex {
 
@@ -65,14 +64,12 @@ void PageColorChoice::Choose(const ColorTriple& rgb) {
     emit changed();
 }
 
-std::optional<ColorTriple> SavedPageColor() {
-    const QSettings settings(kUserSettingsName, kUserSettingsName);
-    return ColorFromHex(settings.value(kPageColorKey).toString());
+std::optional<ColorTriple> SavedPageColor(const UserSettingsFile& settings) {
+    return ColorFromHex(settings.Value(kPageColorKey).toString());
 }
 
-void SavePageColor(const ColorTriple& rgb) {
-    QSettings settings(kUserSettingsName, kUserSettingsName);
-    settings.setValue(kPageColorKey, HexOf(rgb));
+void SavePageColor(UserSettingsFile& settings, const ColorTriple& rgb) {
+    settings.SetValue(kPageColorKey, HexOf(rgb));
 }
 
 }  // namespace glimtex

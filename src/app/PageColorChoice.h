@@ -10,6 +10,8 @@
 
 namespace glimtex {
 
+class UserSettingsFile;
+
 // The colour of the page that the preview and the output window's "表示" draw the
 // fragments on: one choice for both windows, white until the user picks another,
 // whatever colours the desktop gives its own windows. The list "ページの色" offers
@@ -54,7 +56,7 @@ class PageColorChoice : public QObject {
 
 // The page colour chosen last time, kept in the user's settings beside the main
 // window's place; nothing when none was, or the value kept is no colour.
-std::optional<ColorTriple> SavedPageColor();
-void SavePageColor(const ColorTriple& rgb);
+std::optional<ColorTriple> SavedPageColor(const UserSettingsFile& settings);
+void SavePageColor(UserSettingsFile& settings, const ColorTriple& rgb);
 
 }  // namespace glimtex

@@ -8,6 +8,7 @@ namespace glimtex {
 Program::Program(const QString& programFolder, Feedback& feedback, Clipboard& clipboard)
     : engine_(programFolder, feedback),
       clipboard_(clipboard),
+      settingsFile_(UserSettingsFile::DefaultPath(), feedback),
       pageColor_(std::make_unique<PageColorChoice>()) {
     // A run waits for its confirmation on the board; a finished run closes the board
     // and shows the collection. A refused run leaves the board open.

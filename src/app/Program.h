@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/UserSettingsFile.h"
 #include "app/WindowContext.h"
 #include "app/Windows.h"
 #include "engine/Engine.h"
@@ -41,6 +42,9 @@ class Program : public QObject {
     // Only the output window copies: the engine itself never touches the clipboard.
     Clipboard& SystemClipboard() { return clipboard_; }
     DecorationForm& Form() { return engine_.Form(); }
+    // The user's own settings, kept from one run to the next; read when the windows
+    // start (Load), not by the program without windows.
+    UserSettingsFile& SettingsFile() { return settingsFile_; }
     // The page the preview and the output window's "表示" draw on.
     PageColorChoice& PageColor() { return *pageColor_; }
 
@@ -89,6 +93,7 @@ class Program : public QObject {
 
     glimtex::Engine engine_;
     Clipboard& clipboard_;
+    UserSettingsFile settingsFile_;
     std::unique_ptr<PageColorChoice> pageColor_;
     std::unique_ptr<MainWindowState> mainWindow_;
     window_list::Slots<AllWindows>::type windows_;
@@ -106,11 +111,10 @@ Window& Program::Load() {
     std::unique_ptr<Window>& window = Slot<Window>();
     if (!window) {
         if constexpr (std::is_constructible_v<Window, const WindowContext&>) {
-            window = std::make_unique<Window>(
-                WindowContext{engine_, *pageColor_, clipboard_, [this](const QObject* state) {
-                                  if (static_cast<const QObject*>(Find<Window>()) == state)
-                                      Close<Window>();
-                              }});
+            window = std::make_unique<Window>(WindowContext{
+                engine_, *pageColor_, clipboard_, settingsFile_, [this](const QObject* state) {
+                    if (static_cast<const QObject*>(Find<Window>()) == state) Close<Window>();
+                }});
             Connect(*window);
         }
         if constexpr (requires { window->Load(); }) window->Load();

@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include "app/MainWindowPlace.h"
 #include "app/PageColorChoice.h"
+#include "app/UserSettingsFile.h"
 #include "engine/Engine.h"
 
 namespace glimtex {
@@ -17,9 +16,8 @@ namespace {
 const QString kFolderKey = QStringLiteral("Picture/folder");
 
 // The folder a picture was saved in last, else the user's pictures.
-QString StartFolder() {
-    const QString kept =
-        QSettings(kUserSettingsName, kUserSettingsName).value(kFolderKey).toString();
+QString StartFolder(const UserSettingsFile& settings) {
+    const QString kept = settings.Value(kFolderKey).toString();
     if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
@@ -45,7 +43,7 @@ SavePictureState::SavePictureState(const WindowContext& context) : context_(cont
 void SavePictureState::Open(const QList<FragmentModel>& fragments) {
     fragments_ = fragments;
     altText_ = PictureAltText(fragments_);
-    path_ = QDir(StartFolder()).filePath(PictureFileName(altText_, kind_));
+    path_ = QDir(StartFolder(context_.settingsFile)).filePath(PictureFileName(altText_, kind_));
     emit changed();
 }
 
@@ -123,8 +121,7 @@ void SavePictureState::Save(const Picture& picture) {
         feedback.ShowNotice(kNoticeTitle, SavePictureText::kWriteFailedMessage.arg(shown));
         return;
     }
-    QSettings(kUserSettingsName, kUserSettingsName)
-        .setValue(kFolderKey, QFileInfo(path).absolutePath());
+    context_.settingsFile.SetValue(kFolderKey, QFileInfo(path).absolutePath());
     QString notice = SavePictureText::kSavedMessage.arg(shown);
     if (const QString boxes = MissingGlyphsNote(picture); !boxes.isEmpty()) {
         notice += u'\n' + boxes;

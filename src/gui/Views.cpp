@@ -29,11 +29,14 @@ Views::Views(Program& program)
     QApplication::instance()->installEventFilter(this);
     connect(&program, &Program::shown, this, &Views::ShowWindow);
     connect(&program, &Program::closed, this, &Views::CloseWindow);
-    // The page colour comes back as the user left it, and is kept at once when chosen.
+    // The user's settings are read when the windows start. The page colour comes back
+    // as the user left it, and is kept at once when chosen.
+    UserSettingsFile& settings = program.SettingsFile();
+    settings.Load();
     PageColorChoice& pageColor = program.PageColor();
-    if (const auto saved = SavedPageColor()) pageColor.Choose(*saved);
+    if (const auto saved = SavedPageColor(settings)) pageColor.Choose(*saved);
     connect(&pageColor, &PageColorChoice::changed, this,
-            [&pageColor] { SavePageColor(pageColor.Color()); });
+            [&settings, &pageColor] { SavePageColor(settings, pageColor.Color()); });
 }
 
 namespace {
@@ -238,7 +241,7 @@ void Views::PlaceMainWindow(const QWidget* replacing) {
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
     }
     const QPoint corner(frame.left(), frame.top());
-    std::optional<QPoint> saved = SavedMainWindowPlace();
+    std::optional<QPoint> saved = SavedMainWindowPlace(program_.SettingsFile());
     if (saved) *saved -= corner;
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -254,7 +257,8 @@ void Views::PlaceMainWindow(const QWidget* replacing) {
 }
 
 void Views::RememberMainWindowPlace() {
-    if (main_ && main_->isVisible()) SaveMainWindowPlace(main_->geometry().topLeft());
+    if (main_ && main_->isVisible())
+        SaveMainWindowPlace(program_.SettingsFile(), main_->geometry().topLeft());
 }
 
 void Views::MainWindowClosing() {
