@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "app/PageColorChoice.h"
 #include "app/UserSettingsFile.h"
 #include "engine/Engine.h"
+#include "macro/SafeFile.h"
 
 namespace glimtex {
 
@@ -113,13 +113,18 @@ void SavePictureState::Save(const Picture& picture) {
                            SavePictureText::kReplaceQuestion.arg(shown))) {
         return;
     }
-    // Written beside the old file and put in its place at once: a failed write leaves
-    // the old picture whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size() ||
-        !file.commit()) {
-        feedback.ShowNotice(kNoticeTitle, SavePictureText::kWriteFailedMessage.arg(shown));
-        return;
+    // Written beside the old file and put in its place at once: a failed write (a full
+    // disk) leaves the old picture whole, and a link or a device is never written through.
+    switch (SafeFile::Replace(path, picture.bytes)) {
+        case SafeFile::Status::Ok:
+            break;
+        case SafeFile::Status::Link:
+        case SafeFile::Status::NotRegular:
+            feedback.ShowNotice(kNoticeTitle, SavePictureText::kNotAFileMessage.arg(shown));
+            return;
+        default:
+            feedback.ShowNotice(kNoticeTitle, SavePictureText::kWriteFailedMessage.arg(shown));
+            return;
     }
     context_.settingsFile.SetValue(kFolderKey, QFileInfo(path).absolutePath());
     QString notice = SavePictureText::kSavedMessage.arg(shown);

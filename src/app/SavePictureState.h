@@ -68,7 +68,13 @@ namespace SavePictureText {
 inline const QString kCaption = QStringLiteral("画像として保存");
 inline const QString kNoPathMessage = QStringLiteral("保存するファイルの名前を入れてください");
 inline const QString kReplaceQuestion = QStringLiteral("「%1」はもうあります。置き換えますか？");
-inline const QString kWriteFailedMessage = QStringLiteral("画像を書き込めませんでした：%1");
+inline const QString kWriteFailedMessage = QStringLiteral(
+    "画像を書き込めませんでした：%1\nディスクの空きが足りないか、フォルダーに書き込めません。"
+    "前からあったファイルはそのままです。");
+inline const QString kNotAFileMessage = QStringLiteral(
+    "「%"
+    "1」はリンクか、ファイルではないものです。画像は書き込みませんでした。別の名前を選んでください"
+    "。");
 inline const QString kSavedMessage = QStringLiteral("画像を保存しました：%1");
 // Added to a notice when some characters had no glyph in any installed font.
 inline const QString kBoxesNote =

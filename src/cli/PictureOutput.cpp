@@ -1,8 +1,7 @@
 #include "cli/PictureOutput.h"
 
-#include <QSaveFile>
-
 #include "cli/ConsoleText.h"
+#include "macro/SafeFile.h"
 #include "picture/Picture.h"
 
 namespace glimtex::cli {
@@ -11,10 +10,18 @@ QString WritePicture(const QList<FragmentModel>& fragments, const RenderOptions&
                      Console& console) {
     const Picture picture = MakePicture(fragments, options.picture);
     if (!picture.ok()) return picture.error;
-    QSaveFile file(options.imagePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size() ||
-        !file.commit()) {
-        return QStringLiteral("cannot write the picture: ") + options.imagePath;
+    // Whole or not at all, and never through a link or into a device.
+    switch (SafeFile::Replace(options.imagePath, picture.bytes)) {
+        case SafeFile::Status::Ok:
+            break;
+        case SafeFile::Status::Link:
+            return QStringLiteral("refusing to write the picture through a link: ") +
+                   options.imagePath;
+        case SafeFile::Status::NotRegular:
+            return QStringLiteral("refusing to write the picture over something not a file: ") +
+                   options.imagePath;
+        default:
+            return QStringLiteral("cannot write the picture: ") + options.imagePath;
     }
     if (picture.boxes > 0) {
         console.WriteLine(stderr,

@@ -45,6 +45,8 @@ QStringList BundledFiles(const QDir& bundled) {
 // The record is read like a working file: never through a link, never a device or
 // a FIFO, and never more than a record of every bundled file could hold.
 constexpr qint64 kRecordBound = qint64{1024} * 1024;
+// A bundled macro is a few kilobytes; an installed file far larger is not one of them.
+constexpr qint64 kMaxBundledBytes = qint64{16} * 1024 * 1024;
 
 QSet<QString> NamesOf(const QByteArray& record) {
     QSet<QString> names;
@@ -182,10 +184,14 @@ bool ProgramFolderChoice::AddBundledFile(const QString& name) const {
     const QString target = folder.filePath(name);
     // Whatever stands there (the user's own file, a link, even a dangling one) stays.
     if (SafeFile::Inspect(target) != SafeFile::Status::Missing) return true;
-    if (!folder.mkpath(QFileInfo(name).path()) ||
-        !QFile::copy(QDir(places_.bundledDir).filePath(name), target)) {
-        return false;
-    }
+    if (!folder.mkpath(QFileInfo(name).path())) return false;
+    // Made whole or not at all, and never over what appears there meanwhile.
+    const SafeFile::ReadResult bundled = SafeFile::Read(QDir(places_.bundledDir).filePath(name),
+                                                        kMaxBundledBytes, SafeFile::Links::Follow);
+    if (bundled.status != SafeFile::Status::Ok) return false;
+    const SafeFile::Status made = SafeFile::CreateNew(target, bundled.bytes);
+    if (made == SafeFile::Status::Exists) return true;
+    if (made != SafeFile::Status::Ok) return false;
     // The copy is the user's to edit, whatever the installed file allows.
     QFile::setPermissions(target, kPrivateFile);
     return true;
