@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,9 +69,7 @@ class GuiFixture : public ::testing::Test {
     // The user's settings (where the main window was left) in a folder of the test's
     // own, never the person's.
     QTemporaryDir settingsDir;
-    GuiFixture() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    }
+    GuiFixture() { qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit()); }
     gui::GuiFeedback feedback;
     gui::SystemClipboard clipboard;
     MessageBoxAnswerer boxes;

@@ -13,10 +13,12 @@
 
 #include "GuiFixture.h"
 #include "app/MainWindowState.h"
+#include "app/UserSettingsFile.h"
 #include "gui/MainWindowView.h"
 #include "gui/TitleView.h"
 #include "gui/Twips.h"
 #include "gui/WindowSystemLimits.h"
+#include "support/RecordingFeedback.h"
 
 namespace glimtex::testing {
 namespace {
@@ -112,6 +114,36 @@ TEST_F(MainWindowTest, OpensWhereTheTitleWindowWasThenWhereItWasLeft) {
     Start();
     main = &ShowMain();
     EXPECT_EQ(main->pos(), left);
+}
+
+// Two programs whose main windows close in the same turn each write their place; the
+// settings file is whole afterwards and holds one of the two.
+TEST_F(MainWindowTest, TwoWindowsClosingAtOnceLeaveAWholeSettingsFile) {
+    Start();
+    QTemporaryDir otherFolder;
+    ASSERT_TRUE(TextFile::WriteLines(otherFolder.filePath(QStringLiteral("Default")), {}));
+    Program other(otherFolder.path(), feedback, clipboard);
+    gui::Views otherViews(other);
+    gui::MainWindowView& first = ShowMain();
+    gui::MainWindowView& second = otherViews.ShowMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    const QPoint corner = first.screen()->availableGeometry().topLeft();
+    first.move(corner + QPoint(20, 30));
+    second.move(corner + QPoint(60, 70));
+    const QPoint firstPlace = first.geometry().topLeft();
+    const QPoint secondPlace = second.geometry().topLeft();
+    first.close();
+    second.close();
+    DeliverPostedCalls();
+
+    RecordingFeedback told;
+    UserSettingsFile settings(UserSettingsFile::DefaultPath(), told);
+    settings.Load();
+    EXPECT_TRUE(told.notices.isEmpty());
+    const QPoint kept = settings.Value(QStringLiteral("MainWindow/position")).toPoint();
+    EXPECT_TRUE(kept == firstPlace || kept == secondPlace) << kept.x() << "," << kept.y();
+    const QDir folder = QFileInfo(settings.Path()).dir();
+    EXPECT_TRUE(folder.entryList({"*.tmp*", "*.bad"}).isEmpty());
 }
 
 TEST_F(MainWindowTest, AlwaysOnTopTogglesCheckMarkAndWindowFlag) {
