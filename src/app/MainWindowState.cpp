@@ -58,6 +58,8 @@ void MainWindowState::ChooseBbcodeSizes(BbcodeSizes sizes) { engine_.ChooseBbcod
 BbcodeSizes MainWindowState::BbcodeSizesChosen() const { return engine_.Settings().bbcodeSizes; }
 
 void MainWindowState::EditColor(int index) {
+    // Past two colours the second swatch shows the last stop, which the details edit.
+    if (index == 1 && !Controls().ColorStopsStrip.isEmpty()) return EditGradientDetails();
     if (index == 0 || (index == 1 && Controls().ColorBox[1].visible)) OpenColorMixer(index);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/DecorationForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -143,8 +144,11 @@ void DecorationForm::PaintBackgroundSwatch(PaintedColor color) {
 }
 
 void DecorationForm::PaintSwatchFromSettings(int index) {
-    c_.ColorBox[static_cast<size_t>(index)].color =
-        PackColor(s_.colors[static_cast<size_t>(index)]);
+    // The second swatch shows where the gradation ends: its last stop.
+    const ColorTriple& shown = index == 1 && !s_.moreStops.isEmpty()
+                                   ? s_.moreStops.last()
+                                   : s_.colors[static_cast<size_t>(index)];
+    c_.ColorBox[static_cast<size_t>(index)].color = PackColor(shown);
 }
 
 // ---- Styles: each shows the inputs it uses ----
@@ -189,6 +193,7 @@ void DecorationForm::ApplyColorStyle() {
         c_.ColorBox[1].color = std::nullopt;
         PaintSwatchFromSettings(0);
         c_.ColorMap.fill(c_.ColorBox[0].color);
+        c_.ColorStopsStrip.clear();
     } else if (style == ColorStyle::Gradation) {
         c_.ColorBox[1].visible = true;
         c_.ChangeButtonVisible = true;
@@ -204,6 +209,10 @@ void DecorationForm::PaintGradationStrip() {
     ChangeBatch batch(*this);
     const auto colors = GradationStripColors(s_);
     for (size_t k = 0; k < colors.size(); ++k) c_.ColorMap[k] = PackColor(colors[k]);
+    c_.ColorStopsStrip.clear();
+    if (!s_.moreStops.isEmpty()) {
+        for (const ColorTriple& stop : ColorStops(s_)) c_.ColorStopsStrip.append(PackColor(stop));
+    }
 }
 
 void DecorationForm::ApplyShape() {
@@ -220,7 +229,10 @@ void DecorationForm::ApplyShape() {
 
 void DecorationForm::SwapColors() {
     ChangeBatch batch(*this);
-    std::swap(s_.colors[0], s_.colors[1]);
+    // The whole gradation turns round: the last stop comes first.
+    QList<ColorTriple> stops = ColorStops(s_);
+    std::reverse(stops.begin(), stops.end());
+    StoreColorStops(s_, stops);
     PaintSwatchFromSettings(0);
     PaintSwatchFromSettings(1);
     PaintGradationStrip();
@@ -232,7 +244,7 @@ void DecorationForm::StoreColor(int slot, const ColorTriple& rgb) {
     ChangeBatch batch(*this);
     if (slot == 0 || slot == 1) {
         s_.colors[static_cast<size_t>(slot)] = rgb;
-        c_.ColorBox[static_cast<size_t>(slot)].color = PackColor(rgb);
+        PaintSwatchFromSettings(slot);
     } else if (slot == kBackColorSlot) {
         s_.backgroundColor = rgb;
         c_.BackColorBox.color = PackColor(rgb);
@@ -253,6 +265,7 @@ bool DecorationForm::AddColorStop(const ColorTriple& rgb) {
     if (s_.moreStops.size() + 2 >= kMaxColorStops) return false;
     ChangeBatch batch(*this);
     s_.moreStops.append(rgb);
+    RepaintLastSwatch();
     RepaintStrip();
     return true;
 }
@@ -260,7 +273,12 @@ bool DecorationForm::AddColorStop(const ColorTriple& rgb) {
 void DecorationForm::ClearColorStops() {
     ChangeBatch batch(*this);
     s_.moreStops.clear();
+    RepaintLastSwatch();
     RepaintStrip();
+}
+
+void DecorationForm::RepaintLastSwatch() {
+    if (c_.ColorBox[1].visible) PaintSwatchFromSettings(1);
 }
 
 bool DecorationForm::SetColorStops(const QList<ColorTriple>& stops) {
@@ -268,7 +286,7 @@ bool DecorationForm::SetColorStops(const QList<ColorTriple>& stops) {
     ChangeBatch batch(*this);
     StoreColorStops(s_, stops);
     PaintSwatchFromSettings(0);
-    if (c_.ColorBox[1].visible) PaintSwatchFromSettings(1);
+    RepaintLastSwatch();
     RepaintStrip();
     return true;
 }

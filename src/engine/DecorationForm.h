@@ -68,7 +68,7 @@ class DecorationForm : public QObject {
     void ApplyShape();
     // Paints the strip with the gradation through every stop.
     void PaintGradationStrip();
-    // "⇔": the two colours change places.
+    // "←→": the gradation turns round, every stop in the reverse order.
     void SwapColors();
 
     // Stores a colour into a slot (0, 1 or kBackColorSlot) and paints the slot's
@@ -134,6 +134,8 @@ class DecorationForm : public QObject {
     };
 
     void PaintSwatchFromSettings(int index);
+    // The second swatch, when it shows, after the last stop changed.
+    void RepaintLastSwatch();
     // Puts a text into one of the inputs, as typing does; a style combo reads it as
     // the entry of its list it names, here and nowhere else.
     void Put(QString& input, const QString& text);

@@ -69,6 +69,9 @@ struct FormControls {
     // The 101 rectangles of the gradation strip, left to right; rectangle 100 lies
     // beyond the right edge. Each is a colour, or the button face when erased.
     std::array<PaintedColor, 101> ColorMap{};
+    // Every stop of a gradation of more than two colours, first to last, for the small
+    // strip beside the swatches; empty (the strip hidden) otherwise.
+    QList<uint32_t> ColorStopsStrip;
     StyleComboState<SizeShape> MojiShapeCombo{StyleChoice(SizeShape::Standard), {}};
     std::array<PreviewLetter, kPreviewLetterCount> TestLabel{};
     StyleComboState<Background> BackStyleCombo{StyleChoice(Background::None), {}};

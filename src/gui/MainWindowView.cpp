@@ -22,6 +22,7 @@
 #include "app/Program.h"
 #include "app/TextEditorLauncher.h"
 #include "gui/AccessibleNames.h"
+#include "gui/ColorStopsStrip.h"
 #include "gui/ColorStrip.h"
 #include "gui/ColorSwatch.h"
 #include "gui/EditableCombo.h"
@@ -236,9 +237,20 @@ void MainWindowView::BuildColorPanel(QGroupBox* frame) {
     colorMap_->setObjectName(QStringLiteral("ColorMap"));
     colorMap_->setGeometry(TwipRect(240, 1320, 3495, 375));
     Describe(*colorMap_, QStringLiteral("グラデーションの見本"));
-    // Tab runs as the controls stand: the swatches, "…" right of them, then "←→" below.
+    // With more than two colours, the swatches show the first and the last; every stop
+    // shows beside "←→", and opens the details as "…" does.
+    colorStopsStrip_ = new ColorStopsStrip(frame);
+    colorStopsStrip_->setObjectName(QStringLiteral("ColorStopsStrip"));
+    colorStopsStrip_->setGeometry(TwipRect(3960, 960, 1800, 225));
+    colorStopsStrip_->setToolTip(QStringLiteral("グラデーションの詳細"));
+    colorStopsStrip_->setAccessibleName(QStringLiteral("グラデーションのすべての色"));
+    connect(colorStopsStrip_, &ColorStopsStrip::clicked, this,
+            [this] { state_.EditGradientDetails(); });
+    // Tab runs as the controls stand: the swatches, "…" right of them, then "←→" below
+    // and the strip of every colour right of it.
     setTabOrder(colorBox_[1], gradientDetailsButton_);
     setTabOrder(gradientDetailsButton_, changeButton_);
+    setTabOrder(changeButton_, colorStopsStrip_);
 }
 
 void MainWindowView::BuildShapePanel(QGroupBox* frame) {
@@ -443,6 +455,8 @@ void MainWindowView::Refresh() {
     SyncVisible(changeButton_, c.ChangeButtonVisible);
     SyncVisible(gradientDetailsButton_, state_.CanEditGradientDetails());
     colorMap_->SetRectangles(c.ColorMap);
+    colorStopsStrip_->SetColors(c.ColorStopsStrip);
+    SyncVisible(colorStopsStrip_, !c.ColorStopsStrip.isEmpty());
     Sync(shapeCombo_, c.MojiShapeCombo);
     for (size_t i = 0; i < testLabel_.size(); ++i) SyncLetter(testLabel_[i], c.TestLabel[i]);
     Sync(backStyleCombo_, c.BackStyleCombo);

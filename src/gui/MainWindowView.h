@@ -27,6 +27,7 @@ class MainWindowState;
 
 namespace glimtex::gui {
 
+class ColorStopsStrip;
 class ColorStrip;
 class ColorSwatch;
 class PreviewLetterView;
@@ -92,6 +93,7 @@ class MainWindowView : public QMainWindow {
     QPushButton* changeButton_ = nullptr;
     QPushButton* gradientDetailsButton_ = nullptr;
     ColorStrip* colorMap_ = nullptr;
+    ColorStopsStrip* colorStopsStrip_ = nullptr;
     QComboBox* shapeCombo_ = nullptr;
     std::array<PreviewLetterView*, kPreviewLetterCount> testLabel_{};
     QComboBox* backStyleCombo_ = nullptr;

@@ -110,8 +110,8 @@ TEST_F(GradientDetails, TheMixerFollowsItsStopAndStoresIntoTheListOnly) {
     // Closing the window takes a mixer on one of its stops along, not one that a
     // swatch has retargeted to the form.
     Details().EditSelectedColor();
-    Main().EditColor(1);
-    EXPECT_EQ(Mixer()->Target(), 1);
+    Main().EditColor(0);
+    EXPECT_EQ(Mixer()->Target(), 0);
     Details().Cancel();
     EXPECT_NE(Mixer(), nullptr);
     Main().EditGradientDetails();
@@ -140,7 +140,8 @@ TEST_F(GradientDetails, OkStoresIntoTheFormAndCancelChangesNothing) {
     EXPECT_EQ(ColorStops(Settings()), (QList<ColorTriple>{kGreen, kRed, kBlue}));
     EXPECT_EQ(Settings().gradientSpace, GradientSpace::Oklab);
     EXPECT_EQ(Main().Controls().ColorBox[0].color, PaintedColor(PackColor(kGreen)));
-    EXPECT_EQ(Main().Controls().ColorBox[1].color, PaintedColor(PackColor(kRed)));
+    // The second swatch shows the last stop.
+    EXPECT_EQ(Main().Controls().ColorBox[1].color, PaintedColor(PackColor(kBlue)));
     const auto strip = GradationStripColors(Settings());
     for (size_t k = 0; k < strip.size(); ++k) {
         EXPECT_EQ(Main().Controls().ColorMap[k], PaintedColor(PackColor(strip[k]))) << k;

@@ -41,6 +41,46 @@ QColor StripRectangle(QWidget* strip, int k) {
 
 using GradientDetailsTest = GuiFixture;
 
+// Red, purple and blue: the swatches show the ends, the strip beside "←→" shows all
+// three, "←→" turns the whole gradation round, and the strip opens the details.
+TEST_F(GradientDetailsTest, ThreeColoursShowTheirEndsAndTurnRoundWhole) {
+    Start({QStringLiteral("Set.ColorStyle = \"グラデーション\""),
+           QStringLiteral("Set.ColorData = 0,255,0,0"),
+           QStringLiteral("Set.ColorData = 1,128,0,128"),
+           QStringLiteral("Add.ColorStop = 0,0,255")});
+    auto& main = ShowMain();
+    QTest::mouseClick(Find<QPushButton>(main, "CommandButton_2"), Qt::LeftButton);
+    DeliverPostedCalls();
+    auto* first = Find<QWidget>(main, "ColorBox_0");
+    auto* last = Find<QWidget>(main, "ColorBox_1");
+    auto* strip = Find<QAbstractButton>(main, "ColorStopsStrip");
+    EXPECT_EQ(Middle(first), QColor(255, 0, 0));
+    EXPECT_EQ(Middle(last), QColor(0, 0, 255));
+    ASSERT_TRUE(strip->isVisible());
+    const QImage drawn = strip->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 6, drawn.height() / 2), QColor(255, 0, 0));
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(128, 0, 128));
+    EXPECT_EQ(drawn.pixelColor(drawn.width() * 5 / 6, drawn.height() / 2), QColor(0, 0, 255));
+
+    QTest::mouseClick(Find<QPushButton>(main, "ChangeButton"), Qt::LeftButton);
+    DeliverPostedCalls();
+    EXPECT_EQ(ColorStops(program->Settings()), (QList<ColorTriple>{kBlue, {128, 0, 128}, kRed}));
+    EXPECT_EQ(Middle(first), QColor(0, 0, 255));
+    EXPECT_EQ(Middle(last), QColor(255, 0, 0));
+
+    strip->setFocus();
+    QTest::keyClick(strip, Qt::Key_Space);
+    gui::GradientDetailsView* dialog = views->View<GradientDetailsState>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+    // Back to two colours, the strip goes and the second swatch is the second colour.
+    program->Form().ClearColorStops();
+    DeliverPostedCalls();
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(Middle(last), QColor(128, 0, 128));
+}
+
 TEST_F(GradientDetailsTest, AddAStopColourItMoveItAndMixInOklab) {
     Start(
         {QStringLiteral("Set.ColorData = 0,255,0,0"), QStringLiteral("Set.ColorData = 1,0,0,255")});
@@ -105,7 +145,8 @@ TEST_F(GradientDetailsTest, AddAStopColourItMoveItAndMixInOklab) {
                   gui::FromPacked(PackColor(expected[k])))
             << k;
     }
-    EXPECT_EQ(Middle(Find<QWidget>(main, "ColorBox_1")), QColor(0, 0, 255));
+    // The second swatch shows where the gradation ends.
+    EXPECT_EQ(Middle(Find<QWidget>(main, "ColorBox_1")), QColor(255, 200, 1));
 }
 
 }  // namespace
