@@ -4,6 +4,7 @@
 #include "app/SavePictureState.h"
 #include "engine/Engine.h"
 #include "html/ContrastCheck.h"
+#include "html/UnlistedStyles.h"
 
 namespace glimtex {
 
@@ -37,6 +38,7 @@ void PreviewState::Compute() {
         return;
     }
     const DecorationSettings& copy = *captured;
+    content_.unlisted = UnlistedStylesNote(copy);
     const RunOutcome outcome = Engine::Sketch(copy, content_.model);
     if (outcome != RunOutcome::Done) {
         content_.refused = true;

@@ -24,6 +24,7 @@ struct PreviewContent {
     QString hint;         // what the user can change, when the preview knows
     QString leftOut;      // what a run would leave out of the page for its safety
     QString contrast;     // the contrast check's line, when not refused
+    QString unlisted;     // the styles typed outside their lists, and what is written
     FragmentModel model;  // when not refused
 };
 

@@ -146,10 +146,17 @@ PreviewView::PreviewView(PreviewState& state, QWidget* parent)
     contrastNote_->setObjectName(QStringLiteral("ContrastNote"));
     contrastNote_->setWordWrap(true);
     contrastNote_->setToolTip(kContrastRule);
+    // A style typed outside its list is captured as typed; the note says what a run
+    // writes for it.
+    unlistedNote_ = new QLabel(this);
+    unlistedNote_->setObjectName(QStringLiteral("UnlistedNote"));
+    unlistedNote_->setWordWrap(true);
+    unlistedNote_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(TwipsToPixels(120), TwipsToPixels(120), TwipsToPixels(120),
                                TwipsToPixels(120));
     layout->addWidget(page_);
+    layout->addWidget(unlistedNote_);
     layout->addWidget(contrastNote_);
     auto* savePicture = new QPushButton(QStringLiteral("画像として保存…"), this);
     savePicture->setObjectName(QStringLiteral("SavePicture_Button"));
@@ -181,6 +188,8 @@ void PreviewView::Redraw() {
     }
     page_->Show(document, !content.refused && DecorationLeaks(content.model), page);
     page_->ShowLeftOutNote(content.leftOut);
+    unlistedNote_->setText(content.unlisted);
+    unlistedNote_->setVisible(!content.unlisted.isEmpty());
     contrastNote_->setText(content.contrast);
     contrastNote_->setVisible(!content.contrast.isEmpty());
 }

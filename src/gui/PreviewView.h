@@ -77,6 +77,7 @@ class PreviewView : public QWidget {
     QPointer<PreviewState> state_;
     RenderedPage* page_ = nullptr;
     QLabel* contrastNote_ = nullptr;
+    QLabel* unlistedNote_ = nullptr;
     OncePerTurn refresh_{this, [this] { Redraw(); }};
 };
 

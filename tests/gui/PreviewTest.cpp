@@ -315,6 +315,27 @@ TEST_F(PreviewWindowTest, SaysUnderTheLineWhatARunWouldLeaveOutOfThePage) {
     EXPECT_TRUE(LooksOf(*Shown())[0].underline);
 }
 
+// A stray click and typing in "色スタイル" leaves a text outside its list: the preview
+// says so in one line, and what a run writes instead.
+TEST_F(PreviewWindowTest, NamesAStyleTypedOutsideItsList) {
+    Menu("Preview_Tool");
+    auto* note = Find<QLabel>(*views->View<PreviewState>(), "UnlistedNote");
+    EXPECT_FALSE(note->isVisible());
+    auto* combo = Find<QComboBox>(*main, "ColorStyleCombo");
+    Pick(combo, QStringLiteral("グラデーション"));
+    combo->lineEdit()->setFocus();
+    combo->lineEdit()->setCursorPosition(2);
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("xyz"));
+    DeliverPostedCalls();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(
+        note->text(),
+        QStringLiteral("色スタイル「グラxyzデーション」は一覧にないため、色を付けずに書きます。"));
+    Pick(combo, QStringLiteral("単色"));
+    DeliverPostedCalls();
+    EXPECT_FALSE(note->isVisible());
+}
+
 // Each forum's dialect writes a size in its own unit, rounded to whole numbers: the
 // preview draws what the forum shows.
 TEST_F(PreviewWindowTest, EachBbcodeDialectShowsTheSizeItsForumShows) {
