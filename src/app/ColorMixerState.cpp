@@ -5,7 +5,9 @@
 #include "app/ColorPaletteState.h"
 #include "app/GradientDetailsState.h"
 #include "app/PageColorChoice.h"
+#include "core/ColorCode.h"
 #include "engine/Engine.h"
+#include "html/ContrastCheck.h"
 
 namespace glimtex {
 
@@ -46,8 +48,24 @@ void ColorMixerState::SetBars(const ColorTriple& rgb) {
     for (int bar = 0; bar < kBarCount; ++bar) SetBar(bar, rgb[static_cast<size_t>(bar)]);
 }
 
+bool ColorMixerState::SetColorCode(QStringView typed) {
+    const std::optional<ColorTriple> rgb = ReadColorCode(typed);
+    const QString notice = rgb ? QString() : ColorMixerText::kUnreadableCode;
+    if (rgb) SetBars(*rgb);
+    // A code that names the colour already set moves no bar, but still takes the
+    // notice away.
+    if (codeNotice_ != notice) {
+        codeNotice_ = notice;
+        emit changed();
+    }
+    return rgb.has_value();
+}
+
+QString ColorMixerState::ColorCode() const { return HexOf(values_); }
+
 void ColorMixerState::BarChanged(int bar) {
     labels_[static_cast<size_t>(bar)] = QString::number(values_[static_cast<size_t>(bar)]);
+    codeNotice_.clear();
     PaintPreview();
 }
 

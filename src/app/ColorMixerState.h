@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -43,6 +44,14 @@ class ColorMixerState : public QObject {
     void SetBar(int bar, int value);
     // The three bars in order R, G, B, each as SetBar.
     void SetBars(const ColorTriple& rgb);
+    // A colour code typed or pasted (see ReadColorCode): the bars take its colour and
+    // true. A code that cannot be read changes no bar; CodeNotice() then says so.
+    bool SetColorCode(QStringView typed);
+    // The colour of the bars as "#RRGGBB", as the code field shows it.
+    QString ColorCode() const;
+    // What the mixer says under the code field: that the last code could not be read,
+    // until a bar moves or a code is read; else empty.
+    const QString& CodeNotice() const { return codeNotice_; }
     // Opens on a colour slot (0, 1 or kBackColorSlot): the bars take its colour and
     // "設定" stores into it.
     void Retarget(int slot, const ColorTriple& rgb);
@@ -91,6 +100,7 @@ class ColorMixerState : public QObject {
     ColorTriple values_{};  // the bar values, always 0..255
     std::array<QString, kBarCount> labels_;
     uint32_t preview_ = 0;
+    QString codeNotice_;
 };
 
 // What the mixer window shows besides its state.
@@ -108,6 +118,13 @@ inline const std::array<QString, ColorMixerState::kBarCount> kBarNames{
     QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
 inline const QString kBarPurpose = QStringLiteral("0から255まで");
 inline const QString kPreviewName = QStringLiteral("設定する色");
+// The colour code field ColorCodeEdit: its label, what a screen reader calls it, and
+// the notice for a code it cannot read.
+inline const QString kCodeLabel = QStringLiteral("色コード(&C)");
+inline const QString kCodeName = QStringLiteral("色コード");
+inline const QString kCodePurpose = QStringLiteral(
+    "#FF8800、FF8800、#F80 または rgb(255, 136, 0) の形。Enter でバーに読み込みます");
+inline const QString kUnreadableCode = QStringLiteral("読めない色コードです（例: #FF8800）");
 }  // namespace ColorMixerText
 
 }  // namespace glimtex

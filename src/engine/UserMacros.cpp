@@ -22,6 +22,17 @@ constexpr int kMaxFileNameLength = 40;
 // A title may hold no comma: the lists cut their fields at commas.
 const QString kRefusedInTitle = QStringLiteral(",");
 
+// Whether the registry's entry names a file of Macro/ itself, in characters the
+// registry can be written in again. The program registers only such names; an entry
+// edited to lead elsewhere ("../Default") or holding bytes that are no character is
+// none of the user's saved macros, so that renaming or removing it never writes or
+// deletes a file outside Macro/, and a save, which writes the registry again, never
+// changes what another entry names.
+bool NamesFileInMacroFolder(const QString& file) {
+    return !file.isEmpty() && file != u"." && file != u".." && !file.contains(u'/') &&
+           !file.contains(u'\\') && !file.contains(QChar::ReplacementCharacter);
+}
+
 QString EntryLine(const QString& file, const QString& title, const QString& description) {
     return QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(file, title, description);
 }
@@ -57,7 +68,9 @@ QStringList UserMacros::Files() const {
     if (!lines) return files;
     for (const QString& line : *lines) {
         const QString text = line.trimmed();
-        if (text.startsWith(kAddItem) && !FirstQuoted(text).isEmpty()) files << FirstQuoted(text);
+        if (text.startsWith(kAddItem) && NamesFileInMacroFolder(FirstQuoted(text))) {
+            files << FirstQuoted(text);
+        }
     }
     return files;
 }
@@ -126,13 +139,17 @@ UserMacros::Outcome UserMacros::Save(const QString& title, const QString& descri
             break;
     }
 
-    // The macro file: the title's name, or the first free one after it.
+    // The macro file: the title's name, or the first free one after it. A name the
+    // registry already holds is not free even when its file is gone (deleted by hand):
+    // each entry stands for one saved macro, and the new one must not take on the
+    // entry of one that is gone.
     QDir().mkpath(folder_.MacroFile(QString()));
     const QByteArray bytes = TextFile::Encode(macroText);
     const QString base = MacroFileNameFor(title);
     QString file;
     for (int n = 1; n <= 1000 && file.isEmpty(); ++n) {
         const QString name = n == 1 ? base : QStringLiteral("%1-%2").arg(base).arg(n);
+        if (files.contains(name)) continue;
         const SafeFile::Status status = SafeFile::CreateNew(folder_.MacroFile(name), bytes);
         if (status == SafeFile::Status::Ok) {
             file = name;

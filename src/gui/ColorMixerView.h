@@ -8,6 +8,7 @@
 #include "gui/StateDialog.h"
 
 class QLabel;
+class QLineEdit;
 class QScrollBar;
 
 namespace glimtex {
@@ -19,19 +20,29 @@ namespace glimtex::gui {
 class ColorSwatch;
 
 // The colour mixer "色情報": three bars for red, green and blue with their values,
-// the preview, "設定" (Enter) and "キャンセル" (Esc, and the close box).
+// the colour code field, the preview, "設定" (Enter) and "キャンセル" (Esc, and the
+// close box).
 class ColorMixerView : public StateDialog {
     Q_OBJECT
   public:
     ColorMixerView(ColorMixerState& state, QWidget* parent = nullptr);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Refresh();
+    // Reads the code field into the bars, when it holds a code other than the colour
+    // shown; true when it did (or tried and said it could not).
+    bool ReadCode();
 
     QPointer<ColorMixerState> state_;
     std::array<QScrollBar*, 3> bars_{};
     std::array<QLabel*, 3> labels_{};
     ColorSwatch* preview_ = nullptr;
+    QLineEdit* code_ = nullptr;
+    QLabel* codeNotice_ = nullptr;
+    QString shownCode_;  // the colour the code field last showed
 };
 
 template <>

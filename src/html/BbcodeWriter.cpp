@@ -57,11 +57,16 @@ char16_t* BbcodeWriter::WriteRunEnd(char16_t* out, const CharacterLook& look) {
     return out;
 }
 
-// A "[" of the text is followed by an empty "[b][/b]", so that nothing after it can be
-// read as a tag.
+// Every "[" of the text is followed by an empty "[b][/b]", so that nothing after it can
+// be read as a tag. A character may hold one further in: a prepended mark and the "["
+// after it are one character ("\u0600[").
 void BbcodeWriter::AppendText(QString& out, QStringView character) {
+    for (qsizetype at = character.indexOf(u'['); at >= 0; at = character.indexOf(u'[')) {
+        out.append(character.first(at + 1));
+        out += QLatin1StringView("[b][/b]");
+        character = character.sliced(at + 1);
+    }
     out.append(character);
-    if (character.startsWith(u'[')) out += QLatin1StringView("[b][/b]");
 }
 
 void BbcodeWriter::Close(QString& out, const FragmentStyle& style, const DecorationSettings& s) {

@@ -23,6 +23,14 @@ qsizetype CodePointLength(const QString& text, qsizetype pos) {
     return 1;
 }
 
+// Whether a boundary falls between the two halves of a surrogate pair. Qt's grapheme
+// boundaries sometimes do (a joiner before a skin-tone modifier at the start of a
+// line that has Myanmar further on, for one); no character ends there.
+bool InsidePair(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() &&
+           text[at].isLowSurrogate();
+}
+
 }  // namespace
 
 CharacterSplit::CharacterSplit(const QString& text, Unit unit) : text_(text) {
@@ -42,14 +50,17 @@ qsizetype CharacterSplit::Count() {
     }
     qsizetype count = 0;
     clusters_->toStart();
-    while (clusters_->toNextBoundary() != -1) ++count;
+    for (qsizetype at = clusters_->toNextBoundary(); at != -1; at = clusters_->toNextBoundary()) {
+        if (!InsidePair(text_, at)) ++count;
+    }
     return count;
 }
 
 qsizetype CharacterSplit::LengthAt(qsizetype pos) {
     if (!clusters_) return CodePointLength(text_, pos);
     clusters_->setPosition(pos);
-    const qsizetype next = clusters_->toNextBoundary();
+    qsizetype next = clusters_->toNextBoundary();
+    while (next != -1 && InsidePair(text_, next)) next = clusters_->toNextBoundary();
     return next == -1 ? text_.size() - pos : std::max<qsizetype>(next - pos, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "macro/BlockReader.h"
 #include "macro/MacroList.h"
+#include "macro/NormalLine.h"
 #include "macro/StatementValue.h"
 #include "macro/TextFile.h"
 #include "macro/TextUtil.h"
@@ -15,54 +16,6 @@ namespace {
 
 const QString kSpace = QStringLiteral(" ");
 const QString kLineEnd = QStringLiteral("\r\n");
-
-// Where the line's comment begins, or -1. A directive's comment begins at its first
-// "//". A statement's begins at the first "//" outside double quotes, so that a quoted
-// value may hold a web address ("https://..."): a "//" after an odd number of quotes is
-// part of the value.
-qsizetype CommentStart(const QString& line) {
-    const qsizetype first = line.indexOf(QStringLiteral("//"));
-    if (first < 0) {
-        return -1;
-    }
-    qsizetype lead = 0;
-    while (lead < line.size() && (line[lead] == u' ' || line[lead] == u'\t')) {
-        ++lead;
-    }
-    if (lead < line.size() && line[lead] == u'#') {
-        return first;
-    }
-    bool quoted = false;
-    for (qsizetype i = lead; i + 1 < line.size(); ++i) {
-        if (line[i] == u'"') {
-            quoted = !quoted;
-        } else if (!quoted && line[i] == u'/' && line[i + 1] == u'/') {
-            return i;
-        }
-    }
-    return -1;
-}
-
-QString NormaliseLine(const QString& line) {
-    QString text = line;
-    const qsizetype comment = CommentStart(text);
-    if (comment >= 0) {
-        text.truncate(comment);
-    }
-    text.replace(QChar(u'\t'), QChar(u' '));
-    // Runs of spaces fall to one space, and a leading space goes.
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c != u' ' || result.isEmpty() || result.back() != u' ') {
-            result.append(c);
-        }
-    }
-    if (result.startsWith(u' ')) {
-        result.remove(0, 1);
-    }
-    return result;
-}
 
 }  // namespace
 

@@ -106,6 +106,22 @@ TEST_F(UserMacrosTest, ASaveNeverWritesOverAFileOfTheSameName) {
     EXPECT_EQ(MacroFileNameFor(QStringLiteral("a/b ..c")), QStringLiteral("a_b___c"));
 }
 
+// A registry edited by hand: the name of a file deleted while still registered is not
+// taken again, and an entry outside Macro/ is nobody's macro.
+TEST_F(UserMacrosTest, ARegisteredNameIsNeverReusedAndNoEntryLeadsOutOfMacro) {
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("Include"))));
+    ASSERT_TRUE(TextFile::WriteLines(
+        folder_.IncludeFile(UserMacros::kRegistryName),
+        {QStringLiteral("#ADDITEM \"見出し\""), QStringLiteral("#ADDITEM \"../Default\"")}));
+    EXPECT_EQ(macros_.Files(), QStringList{QStringLiteral("見出し")});
+    EXPECT_EQ(macros_.Rename(QStringLiteral("../Default"), QStringLiteral("x"), QString()),
+              UserMacros::Outcome::NotOwn);
+    EXPECT_EQ(macros_.Remove(QStringLiteral("../Default")), UserMacros::Outcome::NotOwn);
+    EXPECT_EQ(DefaultBytes(), kOddDefault);
+    ASSERT_EQ(Save(QStringLiteral("見出し")), UserMacros::Outcome::Done);
+    EXPECT_EQ(macros_.Files(), (QStringList{QStringLiteral("見出し"), QStringLiteral("見出し-2")}));
+}
+
 TEST_F(UserMacrosTest, OwnMacrosAreRenamedAndRemovedButBundledOnesAreNot) {
     TextFile::WriteLines(PathOf(QStringLiteral("MacroList.df")),
                          {QStringLiteral("\"Rainbow\",\"虹色\",\"付属\"")});

@@ -1,10 +1,12 @@
 // The HTML generator on any settings: every style of the lists, a style outside them
 // with any typed text, every number and color component any 16-bit value, every
-// format, up to the most stops in either space.
+// format with every unit of BBCode's sizes, up to the most stops in either space.
+// Besides what each format promises, the characters recorded cover the line in
+// order, a gradation's colours stay between its stops (in OKLab, within 0..255 and
+// starting at the first stop), and what a forum shows of a BBCode fragment is the line
+// itself, inside tags that close in order.
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <QRegularExpression>
 
 #include "FuzzSupport.h"
 #include "core/DecorationSettings.h"
@@ -13,6 +15,7 @@
 #include "html/Collection.h"
 #include "html/HtmlGenerator.h"
 #include "html/ShownCharacters.h"
+#include "html/StyleMarkup.h"
 
 using namespace glimtex;
 
@@ -45,6 +48,109 @@ QString OneOf(FuzzedDataProvider& input, std::initializer_list<QString> texts) {
 ColorTriple AnyColor(FuzzedDataProvider& input) {
     return {input.ConsumeIntegral<int16_t>(), input.ConsumeIntegral<int16_t>(),
             input.ConsumeIntegral<int16_t>()};
+}
+
+// The characters recorded follow each other from the line's start to its end.
+bool CoversTheLine(const FragmentModel& model) {
+    qsizetype next = 0;
+    for (const CharacterMarks& c : model.characters) {
+        if (c.start != next || c.length < 1) return false;
+        next += c.length;
+    }
+    return next == model.text.size();
+}
+
+// Every character's colour lies between the stops' (in OKLab, whose mixing leaves
+// their box, within 0..255, the first character on the first stop).
+bool ColorsBetweenStops(const FragmentModel& model, const DecorationSettings& s) {
+    const QList<ColorTriple> stops = ColorStops(s);
+    for (std::size_t k = 0; k < 3; ++k) {
+        int low = 0;
+        int high = 255;
+        if (s.gradientSpace == GradientSpace::Rgb) {
+            low = high = stops.first()[k];
+            for (const ColorTriple& stop : stops) {
+                low = std::min<int>(low, stop[k]);
+                high = std::max<int>(high, stop[k]);
+            }
+        } else if (!model.characters.empty()) {
+            const int first = std::clamp<int>(stops.first()[k], 0, 255);
+            if (std::abs(model.characters.front().color[k] - first) > 1) return false;
+        }
+        for (const CharacterMarks& c : model.characters) {
+            if (!c.hasColor || c.color[k] < low || c.color[k] > high) return false;
+        }
+    }
+    return true;
+}
+
+// A BBCode tag at the start of the text: "[name]", "[name=value]" or "[/name]" for
+// the names the writer uses; nothing when the text does not start with one. (Read by
+// hand: a pattern matches nothing in a text holding an unpaired surrogate.)
+struct BbcodeTag {
+    bool closing = false;
+    QString name;
+    std::optional<QString> value;
+    qsizetype length = 0;
+};
+std::optional<BbcodeTag> TagAt(QStringView text) {
+    static const QStringList kNames{
+        QStringLiteral("url"), QStringLiteral("b"),     QStringLiteral("i"),   QStringLiteral("u"),
+        QStringLiteral("s"),   QStringLiteral("color"), QStringLiteral("size")};
+    if (!text.startsWith(u'[')) return std::nullopt;
+    BbcodeTag tag;
+    qsizetype at = 1;
+    if (text.mid(at).startsWith(u'/')) {
+        tag.closing = true;
+        ++at;
+    }
+    const qsizetype nameStart = at;
+    while (at < text.size() && text[at] >= u'a' && text[at] <= u'z') ++at;
+    tag.name = text.mid(nameStart, at - nameStart).toString();
+    if (!kNames.contains(tag.name) || at == text.size()) return std::nullopt;
+    if (text[at] == u'=') {
+        const qsizetype valueStart = ++at;
+        while (at < text.size() && text[at] != u']' && text[at] != u'[') ++at;
+        tag.value = text.mid(valueStart, at - valueStart).toString();
+    }
+    if (at == text.size() || text[at] != u']') return std::nullopt;
+    tag.length = at + 1;
+    return tag;
+}
+
+bool IsCssColor(const QString& value) {
+    return value.size() == 7 && value.startsWith(u'#') &&
+           std::all_of(value.begin() + 1, value.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
+
+// What a forum shows of a BBCode fragment: the text outside the tags it knows, or
+// nothing when a tag closes out of order, stays open or has a value it does not write.
+std::optional<QString> ShownByForum(const QString& fragment, BbcodeSizes sizes) {
+    QStringList sizeValues;
+    for (int level = 1; level <= 7; ++level) sizeValues << BbcodeSizeValue(level, sizes);
+    QString shown;
+    QStringList open;
+    for (qsizetype at = 0; at < fragment.size();) {
+        const std::optional<BbcodeTag> tag = TagAt(QStringView(fragment).sliced(at));
+        if (!tag) {
+            shown += fragment[at++];
+            continue;
+        }
+        at += tag->length;
+        if (tag->closing) {
+            if (open.isEmpty() || open.takeLast() != tag->name || tag->value) return std::nullopt;
+            continue;
+        }
+        const bool valued = tag->name == u"url" || tag->name == u"size" || tag->name == u"color";
+        if (valued != tag->value.has_value()) return std::nullopt;
+        if (tag->name == u"size" && !sizeValues.contains(*tag->value)) return std::nullopt;
+        if (tag->name == u"color" && !IsCssColor(*tag->value)) return std::nullopt;
+        open << tag->name;
+    }
+    if (!open.isEmpty()) return std::nullopt;
+    return shown;
 }
 
 }  // namespace
@@ -118,6 +224,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             if (s.format == FragmentFormat::Html && DecorationLeaks(model)) {
                 fuzz::Fail("a closed fragment leaks");
+            }
+            if (model.text != s.text || !CoversTheLine(model)) {
+                fuzz::Fail("the characters recorded do not cover the line");
+            }
+            if (s.colorStyle == ColorStyle::Gradation && !ColorsBetweenStops(model, s)) {
+                fuzz::Fail("a gradation's colour left its stops");
+            }
+            if (s.format == FragmentFormat::Bbcode &&
+                ShownByForum(fragment, s.bbcodeSizes) != std::optional<QString>(s.text)) {
+                fuzz::Fail("a forum shows other than the line, or a tag is out of order");
             }
             break;
         }

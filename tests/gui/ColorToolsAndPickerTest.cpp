@@ -72,6 +72,7 @@ TEST_F(ColorToolsTest, APaletteClickMovesTheBarsAndSetRepaintsTheSwatch) {
     EXPECT_EQ(Label("GLabel"), QStringLiteral("200"));
     EXPECT_EQ(Label("BLabel"), QStringLiteral("0"));
     EXPECT_EQ(Middle(Find<QWidget>(*mixer, "RGB_ColorBox")), QColor(255, 200, 0));
+    EXPECT_EQ(Find<QLineEdit>(*mixer, "ColorCodeEdit")->text(), QStringLiteral("#FFC800"));
     // Nothing reaches the settings before "設定".
     EXPECT_EQ(program->Settings().colors[0], (ColorTriple{0, 0, 0}));
 
@@ -87,6 +88,43 @@ TEST_F(ColorToolsTest, APaletteClickMovesTheBarsAndSetRepaintsTheSwatch) {
     EXPECT_EQ(Middle(Find<QWidget>(*main, "ColorBox_0")), QColor(255, 200, 1));
     auto* strip = Find<QWidget>(*main, "ColorMap");
     EXPECT_EQ(Middle(strip), QColor(255, 200, 1));
+}
+
+TEST_F(ColorToolsTest, ACodeTypedIntoTheMixerMovesTheBarsAndEnterThenSetsIt) {
+    ClickSwatch(*main, QStringLiteral("ColorBox_0"));
+    gui::ColorMixerView* mixer = views->View<ColorMixerState>();
+    auto* code = Find<QLineEdit>(*mixer, "ColorCodeEdit");
+    EXPECT_EQ(code->text(), QStringLiteral("#000000"));
+    auto type = [code](const QString& text) {
+        QTest::mouseClick(code, Qt::LeftButton);
+        QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(code, text);
+        QTest::keyClick(code, Qt::Key_Return);
+    };
+
+    // Enter reads the code into the bars and leaves the mixer open.
+    type(QStringLiteral(" rgb(255, 136, 0) "));
+    ASSERT_EQ(views->View<ColorMixerState>(), mixer);
+    EXPECT_EQ(Label("RLabel"), QStringLiteral("255"));
+    EXPECT_EQ(Label("GLabel"), QStringLiteral("136"));
+    EXPECT_EQ(Label("BLabel"), QStringLiteral("0"));
+    EXPECT_EQ(Find<QScrollBar>(*mixer, "GScroll")->value(), 136);
+    EXPECT_EQ(code->text(), QStringLiteral("#FF8800"));
+
+    // A code it cannot read changes nothing and says so, until one it can read.
+    type(QStringLiteral("#GG8800"));
+    ASSERT_EQ(views->View<ColorMixerState>(), mixer);
+    EXPECT_EQ(Label("GLabel"), QStringLiteral("136"));
+    EXPECT_EQ(Label("ColorCodeNotice"), QStringLiteral("読めない色コードです（例: #FF8800）"));
+    EXPECT_EQ(code->text(), QStringLiteral("#GG8800"));
+    type(QStringLiteral("#08f"));
+    EXPECT_EQ(Label("ColorCodeNotice"), QString());
+    EXPECT_EQ(Middle(Find<QWidget>(*mixer, "RGB_ColorBox")), QColor(0, 136, 255));
+
+    // Enter on the code of the colour shown is "設定".
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(views->View<ColorMixerState>(), nullptr);
+    EXPECT_EQ(program->Settings().colors[0], (ColorTriple{0, 136, 255}));
 }
 
 TEST_F(ColorToolsTest, CancelAndClosingTheMainWindowChangeNothing) {
