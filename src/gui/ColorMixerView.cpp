@@ -39,7 +39,8 @@ ColorMixerView::ColorMixerView(ColorMixerState& state, QWidget* parent)
         bar->setGeometry(TwipRect(600, 240 + 360 * i, 2550, 255));
         bar->setRange(ColorMixerState::kMinimum, ColorMixerState::kMaximum);
         bar->setSingleStep(1);
-        bar->setPageStep(1);
+        // A click in the track moves by a sixteenth of the way, the arrows by one.
+        bar->setPageStep(16);
         bar->setFocusPolicy(Qt::StrongFocus);
         // Only completed changes count: while the thumb is dragged the value, the
         // label and the preview stay as they were.

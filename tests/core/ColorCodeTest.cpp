@@ -29,6 +29,15 @@ TEST(ColorCode, ReadsTheFormsPeopleTypeAndNothingElse) {
         // Typed in an input method's full-width mode, with an ideographic space.
         {"\u3000＃ＦＦ８８００", ColorTriple{255, 136, 0}},
         {"ｒｇｂ（２５５，０，０）", ColorTriple{255, 0, 0}},
+        // The colour names of CSS, in any case; "transparent" has no colour.
+        {"tomato", ColorTriple{255, 99, 71}},
+        {" RebeccaPurple ", ColorTriple{102, 51, 153}},
+        {"aliceblue", ColorTriple{240, 248, 255}},
+        {"yellowgreen", ColorTriple{154, 205, 50}},
+        {"ｔｏｍａｔｏ", ColorTriple{255, 99, 71}},
+        {"transparent", none},
+        {"tomatoes", none},
+        {"light blue", none},
         {"", none},
         {"   ", none},
         {"#", none},

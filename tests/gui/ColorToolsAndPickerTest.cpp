@@ -121,6 +121,15 @@ TEST_F(ColorToolsTest, ACodeTypedIntoTheMixerMovesTheBarsAndEnterThenSetsIt) {
     EXPECT_EQ(Label("ColorCodeNotice"), QString());
     EXPECT_EQ(Middle(Find<QWidget>(*mixer, "RGB_ColorBox")), QColor(0, 136, 255));
 
+    // A CSS name is a code too; a click in a bar's track moves it by 16.
+    type(QStringLiteral("Tomato"));
+    EXPECT_EQ(code->text(), QStringLiteral("#FF6347"));
+    auto* green = Find<QScrollBar>(*mixer, "GScroll");
+    QTest::mouseClick(green, Qt::LeftButton, {},
+                      QPoint(green->width() * 3 / 4, green->height() / 2));
+    EXPECT_EQ(Label("GLabel"), QStringLiteral("115"));
+    type(QStringLiteral("#08f"));
+
     // Enter on the code of the colour shown is "設定".
     QTest::keyClick(code, Qt::Key_Return);
     EXPECT_EQ(views->View<ColorMixerState>(), nullptr);
