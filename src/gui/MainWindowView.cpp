@@ -1,5 +1,6 @@
 #include "gui/MainWindowView.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -14,6 +15,7 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <functional>
 #include <tuple>
 
@@ -26,6 +28,7 @@
 #include "gui/ColorStrip.h"
 #include "gui/ColorSwatch.h"
 #include "gui/EditableCombo.h"
+#include "gui/FaceList.h"
 #include "gui/Look.h"
 #include "gui/PreviewLetterView.h"
 #include "gui/Twips.h"
@@ -442,7 +445,20 @@ void MainWindowView::Refresh() {
     const FormControls& c = state_.Controls();
     Sync(editBox_, c.EditBox);
     Sync(sizeCombo_, c.MojiSizeCombo);
-    Sync(fontSelectCombo_, c.FontSelectCombo);
+    // The faces on offer are worked out again only when a macro added one.
+    const bool facesAdded = c.FontSelectCombo.items != formFaces_;
+    if (facesAdded) {
+        formFaces_ = c.FontSelectCombo.items;
+        shownFaces_ = FaceListItems(formFaces_);
+    }
+    Sync(fontSelectCombo_, c.FontSelectCombo.text, shownFaces_);
+    if (facesAdded) {
+        MarkFacesNotInstalled(*fontSelectCombo_);
+        // The list opens wide enough for the longest installed family's name.
+        QAbstractItemView* list = fontSelectCombo_->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) +
+                              list->verticalScrollBar()->sizeHint().width());
+    }
     for (size_t i = 0; i < optionGroup_.size(); ++i) SyncChecked(optionGroup_[i], c.OptionGroup[i]);
     for (size_t i = 0; i < spGroupCheck_.size(); ++i) {
         SyncChecked(spGroupCheck_[i], c.SpGroup_Check[i]);

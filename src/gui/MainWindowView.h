@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -94,6 +95,9 @@ class MainWindowView : public QMainWindow {
     QPushButton* gradientDetailsButton_ = nullptr;
     ColorStrip* colorMap_ = nullptr;
     ColorStopsStrip* colorStopsStrip_ = nullptr;
+    // The faces the form lists, and what "使用フォント" offers for them.
+    QStringList formFaces_;
+    QStringList shownFaces_;
     QComboBox* shapeCombo_ = nullptr;
     std::array<PreviewLetterView*, kPreviewLetterCount> testLabel_{};
     QComboBox* backStyleCombo_ = nullptr;

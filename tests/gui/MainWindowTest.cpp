@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -146,6 +147,36 @@ TEST_F(MainWindowTest, TwoWindowsClosingAtOnceLeaveAWholeSettingsFile) {
     EXPECT_TRUE(folder.entryList({"*.tmp*", "*.bad"}).isEmpty());
 }
 
+// "使用フォント" offers no face, the generic families, the faces the start-up macro
+// added and the installed families; a face this computer lacks is greyed but chosen
+// and captured by its name as it is.
+TEST_F(MainWindowTest, TheFontListOffersGenericAndInstalledFacesAndKeepsOthers) {
+    Start({QStringLiteral("Add.FontData = \"ＭＳ ゴシック\""),
+           QStringLiteral("Add.FontData = \"serif\"")});
+    auto& main = ShowMain();
+    auto* faces = Find<QComboBox>(main, "FontSelectCombo");
+    ASSERT_GE(faces->count(), 5);
+    EXPECT_EQ(faces->itemText(0), QStringLiteral("NULL"));
+    EXPECT_EQ(faces->itemText(1), QStringLiteral("serif"));
+    EXPECT_EQ(faces->itemText(2), QStringLiteral("sans-serif"));
+    EXPECT_EQ(faces->itemText(3), QStringLiteral("monospace"));
+    EXPECT_EQ(faces->itemText(4), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(faces->findText(QStringLiteral("serif")), 1);  // listed once
+    for (const QString& family : QFontDatabase::families()) {
+        EXPECT_GE(faces->findText(family), 0) << family.toStdString();
+    }
+    if (!QFontDatabase::families().contains(QStringLiteral("ＭＳ ゴシック"))) {
+        EXPECT_TRUE(faces->itemData(4, Qt::ToolTipRole)
+                        .toString()
+                        .contains(QStringLiteral("入っていません")));
+    }
+    EXPECT_FALSE(faces->itemData(1, Qt::ToolTipRole).isValid());
+
+    Pick(faces, QStringLiteral("ＭＳ ゴシック"));
+    ASSERT_TRUE(program->Form().Capture());
+    EXPECT_EQ(program->Settings().face, QStringLiteral("ＭＳ ゴシック"));
+}
+
 TEST_F(MainWindowTest, AlwaysOnTopTogglesCheckMarkAndWindowFlag) {
     Start();
     auto& main = ShowMain();
@@ -238,8 +269,8 @@ TEST_F(MainWindowTest, StartupMacroSettingsShowWhenTheMainWindowFirstShows) {
     EXPECT_EQ(Find<QComboBox>(main, "ColorStyleCombo")->currentText(),
               QStringLiteral("グラデーション"));
     auto* fonts = Find<QComboBox>(main, "FontSelectCombo");
-    EXPECT_EQ(fonts->count(), 2);
-    EXPECT_EQ(fonts->itemText(1), QStringLiteral("IPAゴシック"));
+    // After "NULL" and the three generic families.
+    EXPECT_EQ(fonts->itemText(4), QStringLiteral("IPAゴシック"));
 
     // The swatches and the strip as drawn: black to orange, the last visible
     // hundredth 98/100 of the way, (250, 125, 0).
@@ -293,7 +324,10 @@ TEST_F(MainWindowTest, EveryComboShowsItsLongestEntryWhole) {
                           Qt::LeftButton);
         DeliverPostedCalls();
         auto* combo = Find<QComboBox>(main, name);
-        Pick(combo, LongestEntry(combo));
+        // The installed families are the computer's, some longer than any box; the
+        // faces the program and its macros offer show whole.
+        Pick(combo, name == std::string_view("FontSelectCombo") ? QStringLiteral("ＭＳ Ｐゴシック")
+                                                                : LongestEntry(combo));
         EXPECT_TRUE(ShowsWholeText(combo));
     }
     // Text set from the program is shown from its start too.
