@@ -327,60 +327,61 @@ void MainWindowView::BuildMenus() {
         return action;
     };
     QMenu* file = addMenu(QStringLiteral("File_Menu"), QStringLiteral("ファイル(&F)"));
-    addItem(file, QStringLiteral("NewData_File"), QStringLiteral("新規作成"),
+    addItem(file, QStringLiteral("NewData_File"), QStringLiteral("新規作成(&N)"),
             [this] { state_.StartOver(); });
     // Ctrl+Z reaches this item only when the focus is not in a text box: a line edit
     // takes Ctrl+Z for its own undo first.
-    undoAction_ = addItem(file, QStringLiteral("Undo_File"), QStringLiteral("元に戻す"),
+    undoAction_ = addItem(file, QStringLiteral("Undo_File"), QStringLiteral("元に戻す(&U)"),
                           [this] { state_.UndoStartOver(); });
     undoAction_->setShortcut(QKeySequence::Undo);
     undoAction_->setShortcutContext(Qt::WindowShortcut);
     undoAction_->setToolTip(QStringLiteral("新規作成で消した文字列と装飾を元に戻します"));
     file->addSeparator();
-    addItem(file, QStringLiteral("SaveMacro_File"), QStringLiteral("マクロとして保存…"), [this] {
-        state_.SaveAsMacro();
-    })->setToolTip(QStringLiteral("いまの装飾を「マクロ入力」から使えるマクロにします"));
-    addItem(file, QStringLiteral("StartDecoration_File"), QStringLiteral("起動時の装飾にする"),
+    addItem(file, QStringLiteral("SaveMacro_File"), QStringLiteral("マクロとして保存(&S)…"),
+            [this] { state_.SaveAsMacro(); })
+        ->setToolTip(QStringLiteral("いまの装飾を「マクロ入力」から使えるマクロにします"));
+    addItem(file, QStringLiteral("StartDecoration_File"), QStringLiteral("起動時の装飾にする(&D)"),
             [this] { state_.MakeStartDecoration(); })
         ->setToolTip(QStringLiteral("次の起動から、いまの文字列と装飾で始まります"));
     addItem(file, QStringLiteral("UndoStartDecoration_File"),
-            QStringLiteral("起動時の装飾を元に戻す"), [this] { state_.UndoStartDecoration(); });
+            QStringLiteral("起動時の装飾を元に戻す(&R)"), [this] { state_.UndoStartDecoration(); });
     file->addSeparator();
-    addItem(file, QStringLiteral("End_File"), QStringLiteral("終了"), [this] { close(); });
+    addItem(file, QStringLiteral("End_File"), QStringLiteral("終了(&X)"), [this] { close(); });
 
     QMenu* tool = addMenu(QStringLiteral("Tool_Menu"), QStringLiteral("ツール(&T)"));
-    addItem(tool, QStringLiteral("Macro_Tool"), QStringLiteral("マクロ入力"),
+    addItem(tool, QStringLiteral("Macro_Tool"), QStringLiteral("マクロ入力(&M)"),
             [this] { emit macroPickerRequested(); });
-    addItem(tool, QStringLiteral("Preview_Tool"), QStringLiteral("プレビュー"),
+    addItem(tool, QStringLiteral("Preview_Tool"), QStringLiteral("プレビュー(&P)"),
             [this] { emit previewRequested(); });
 
     QMenu* run = addMenu(QStringLiteral("RunMenu"), QStringLiteral("実行(&R)"));
-    addItem(run, QStringLiteral("CodeCreate_Run"), QStringLiteral("ソースの作成"),
+    addItem(run, QStringLiteral("CodeCreate_Run"), QStringLiteral("ソースの作成(&C)"),
             [this] { state_.CreateSource(); });
-    addItem(run, QStringLiteral("CodePlus_Run"), QStringLiteral("ドッキング"),
+    addItem(run, QStringLiteral("CodePlus_Run"), QStringLiteral("ドッキング(&D)"),
             [this] { state_.Dock(); });
     run->addSeparator()->setObjectName(QStringLiteral("Static_Run"));
-    addItem(run, QStringLiteral("NotepadShow_Run"), QStringLiteral("Notepadの起動"),
+    addItem(run, QStringLiteral("NotepadShow_Run"), QStringLiteral("Notepadの起動(&N)"),
             [this] { StartTextEditor(program_.UserFeedback()); });
 
     QMenu* set = addMenu(QStringLiteral("SetMenu"), QStringLiteral("設定(&S)"));
     frontWindowAction_ =
-        addItem(set, QStringLiteral("FrontWindow_Set"), QStringLiteral("常に手前にする"),
+        addItem(set, QStringLiteral("FrontWindow_Set"), QStringLiteral("常に手前にする(&T)"),
                 [this] { state_.ToggleKeepOnTop(); });
     frontWindowAction_->setCheckable(true);
     // An item the window system cannot carry out says why in its tooltip.
     set->setToolTipsVisible(true);
 
     // The kind of markup the runs write: one of four, as radio items of a submenu.
-    QMenu* format = set->addMenu(QStringLiteral("出力形式"));
+    QMenu* format = set->addMenu(QStringLiteral("出力形式(&O)"));
     format->setObjectName(QStringLiteral("OutputFormat_Set"));
     auto* formats = new QActionGroup(format);
     formats->setExclusive(true);
     const std::array<std::tuple<const char*, QString, FragmentFormat>, 4> items{
-        std::tuple{"HtmlFormat_Set", QStringLiteral("HTML"), FragmentFormat::Html},
-        std::tuple{"LegacyFormat_Set", QStringLiteral("HTML（旧形式）"), FragmentFormat::Legacy},
-        std::tuple{"CssFormat_Set", QStringLiteral("CSS"), FragmentFormat::Css},
-        std::tuple{"BbcodeFormat_Set", QStringLiteral("BBCode"), FragmentFormat::Bbcode}};
+        std::tuple{"HtmlFormat_Set", QStringLiteral("HTML(&H)"), FragmentFormat::Html},
+        std::tuple{"LegacyFormat_Set", QStringLiteral("HTML（旧形式）(&L)"),
+                   FragmentFormat::Legacy},
+        std::tuple{"CssFormat_Set", QStringLiteral("CSS(&C)"), FragmentFormat::Css},
+        std::tuple{"BbcodeFormat_Set", QStringLiteral("BBCode(&B)"), FragmentFormat::Bbcode}};
     for (const auto& [name, label, chosen] : items) {
         QAction* action = addItem(format, QString::fromLatin1(name), label,
                                   [this, picked = chosen] { state_.ChooseOutputFormat(picked); });
@@ -395,13 +396,13 @@ void MainWindowView::BuildMenus() {
     auto* units = new QActionGroup(format);
     units->setExclusive(true);
     const std::array<std::tuple<const char*, QString, BbcodeSizes>, 4> dialects{
-        std::tuple{"BbcodeLevels_Set", QStringLiteral("段階 1～7（vBulletin、XenForo など）"),
+        std::tuple{"BbcodeLevels_Set", QStringLiteral("段階 1～7（vBulletin、XenForo など）(&1)"),
                    BbcodeSizes::Levels},
-        std::tuple{"BbcodePercent_Set", QStringLiteral("パーセント（phpBB）"),
+        std::tuple{"BbcodePercent_Set", QStringLiteral("パーセント（phpBB）(&2)"),
                    BbcodeSizes::Percent},
-        std::tuple{"BbcodePixels_Set", QStringLiteral("ピクセル px（SMF など）"),
+        std::tuple{"BbcodePixels_Set", QStringLiteral("ピクセル px（SMF など）(&3)"),
                    BbcodeSizes::Pixels},
-        std::tuple{"BbcodePoints_Set", QStringLiteral("ポイント pt（SMF など）"),
+        std::tuple{"BbcodePoints_Set", QStringLiteral("ポイント pt（SMF など）(&4)"),
                    BbcodeSizes::Points}};
     for (const auto& [name, label, chosen] : dialects) {
         QAction* action = addItem(format, QString::fromLatin1(name), label,

@@ -3,6 +3,9 @@
 // the next control as they stand on the screen.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <functional>
 
 #include "GuiFixture.h"
@@ -77,6 +80,29 @@ class KeyboardRoadTest : public GuiFixture {
         return AssertionFailure() << "after 設定 the focus is on " << Focused().toStdString();
     }
 };
+
+// Every menu item is reached by its access key, and no two items of one menu share
+// a key.
+TEST_F(KeyboardRoadTest, EveryMenuItemHasItsOwnAccessKey) {
+    Start();
+    auto& main = ShowMain();
+    std::function<void(QMenu*)> check = [&check](QMenu* menu) {
+        QSet<QChar> keys;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->text().isEmpty()) continue;
+            if (action->menu()) check(action->menu());
+            const qsizetype at = action->text().indexOf(u'&');
+            ASSERT_GE(at, 0) << action->text().toStdString();
+            ASSERT_LT(at + 1, action->text().size());
+            const QChar key = action->text()[at + 1].toUpper();
+            EXPECT_FALSE(keys.contains(key)) << action->text().toStdString();
+            keys.insert(key);
+        }
+    };
+    const QList<QMenu*> menus = main.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(menus.isEmpty());
+    for (QMenu* menu : menus) check(menu);
+}
 
 TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     Start();
