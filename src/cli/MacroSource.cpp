@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstdio>
 
 #include "macro/SafeFile.h"
@@ -65,6 +66,16 @@ bool MacroSource::Take(QByteArray bytes, TextEncoding encoding) {
         // A leading byte order mark is dropped; what code page 932 cannot hold becomes "?".
         QStringDecoder utf8(QStringDecoder::Utf8);
         bytes = TextFile::Encode(utf8.decode(bytes), &replaced_);
+    } else {
+        // Japanese in code page 932 is almost never valid UTF-8 as well; a macro with
+        // characters beyond ASCII that is, was most likely saved as UTF-8.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const bool beyondAscii =
+            std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+        if (beyondAscii) {
+            const QString decoded = utf8.decode(bytes);
+            looksUtf8_ = !utf8.hasError();
+        }
     }
     bytes_ = std::move(bytes);
     return true;

@@ -19,6 +19,9 @@ class MacroSource {
     const QString& Error() const { return error_; }
     // How many characters of a UTF-8 macro code page 932 could not hold ("?" now).
     qsizetype Replaced() const { return replaced_; }
+    // Whether a macro read as code page 932 holds characters beyond ASCII and is valid
+    // UTF-8 throughout: most likely saved as UTF-8, and read wrongly.
+    bool LooksUtf8() const { return looksUtf8_; }
 
   private:
     bool Fail(const QString& error);
@@ -27,6 +30,7 @@ class MacroSource {
     QByteArray bytes_;
     QString error_;
     qsizetype replaced_ = 0;
+    bool looksUtf8_ = false;
 };
 
 }  // namespace glimtex::cli

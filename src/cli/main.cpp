@@ -66,6 +66,11 @@ int Render(const RenderOptions& options, Console& console) {
         return Fail(console, macro.Error());
     }
     console.CountReplaced(macro.Replaced());
+    if (macro.LooksUtf8()) {
+        console.WriteLine(stderr, QStringLiteral("glimtex-render: warning: the macro is read as "
+                                                 "code page 932 but looks like UTF-8; if it is, "
+                                                 "give --macro-encoding utf-8"));
+    }
 
     // The whole run, start-up and macro, owns the folder: another run on it waits.
     const ProgramFolder folder(programDir);

@@ -333,6 +333,15 @@ TEST_F(RenderTest, DashReadsTheMacroFromStandardInput) {
                QStringLiteral(GLIMTEX_RENDER_EXE), kUtf8Macro);
     EXPECT_EQ(r.exitCode, 0) << r.ErrText().toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("<Font Color=#000000>日本?</Font>\n"));
+
+    // Without the option the bytes are read as code page 932, and the run says once
+    // which option it may have needed.
+    const Result unsaid =
+        Render({QStringLiteral("--program-dir"), program_.path(), QStringLiteral("-")},
+               QStringLiteral(GLIMTEX_RENDER_EXE), kUtf8Macro);
+    EXPECT_EQ(unsaid.exitCode, 0);
+    EXPECT_EQ(unsaid.ErrText().count(QStringLiteral("--macro-encoding utf-8")), 1)
+        << unsaid.ErrText().toStdString();
 }
 
 // Linux input methods type these with their JIS code points; code page 932 holds them
@@ -381,6 +390,7 @@ TEST_F(RenderTest, StandardInputInCodePage932IsTakenAsItIs) {
                             QStringLiteral(GLIMTEX_RENDER_EXE), macro);
     EXPECT_EQ(r.exitCode, 0) << r.ErrText().toStdString();
     EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("<Font Color=#000000>日</Font>\n"));
+    EXPECT_FALSE(r.ErrText().contains(QStringLiteral("UTF-8")));
 }
 
 TEST_F(RenderTest, OptionValuesAreReadInAnyCase) {
