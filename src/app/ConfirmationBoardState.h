@@ -10,8 +10,9 @@ namespace glimtex {
 
 class Engine;
 
-// The confirmation board "情報結果": the summary of the captured settings, printed
-// when it loads, and the question it asks: "完了" generates, "キャンセル" closes.
+// The confirmation board "情報結果": the summary of the captured settings and of the
+// kind of run, printed when it loads, and the question it asks: "完了" generates,
+// "キャンセル" closes.
 class ConfirmationBoardState : public QObject {
     Q_OBJECT
   public:
@@ -20,6 +21,8 @@ class ConfirmationBoardState : public QObject {
     // Load: clears the picture area and prints the summary once.
     void Load();
     const QList<SummaryLine>& PrintedLines() const { return lines_; }
+    // The end of the sentence under the summary: what the run makes.
+    QString ClosingWords() const;
     // Unload: the picture area is discarded with the window.
     void Unload() { lines_.clear(); }
 

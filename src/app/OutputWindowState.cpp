@@ -4,9 +4,18 @@
 
 #include "app/PageColorChoice.h"
 #include "app/SavePictureState.h"
+#include "app/UserSettingsFile.h"
 #include "engine/Engine.h"
+#include "html/PageFragments.h"
 
 namespace glimtex {
+
+namespace {
+
+const QString kSizeKey = QStringLiteral("OutputWindow/size");
+const QString kWrapKey = QStringLiteral("OutputWindow/wrap");
+
+}  // namespace
 
 OutputWindowState::OutputWindowState(const WindowContext& context)
     : context_(context),
@@ -23,6 +32,19 @@ const QString& OutputWindowState::Text() const {
 
 const QList<FragmentModel>& OutputWindowState::ShownFragments() const {
     return followsCollection_ ? context_.engine.Collected().Models() : keptFragments_;
+}
+
+QList<FragmentModel> OutputWindowState::PageFragments() const {
+    return OnOnePage(ShownFragments(),
+                     followsCollection_ ? context_.engine.Collected().Text() : keptText_);
+}
+
+QString OutputWindowState::Caption() const {
+    const QList<FragmentModel>& shown = ShownFragments();
+    if (!shown.isEmpty() && shown.first().style.format == FragmentFormat::Bbcode) {
+        return QStringLiteral("BBCodeソース");
+    }
+    return QStringLiteral("HTMLソース");
 }
 
 PageColorChoice& OutputWindowState::Page() { return context_.page; }
@@ -61,14 +83,31 @@ void OutputWindowState::Copy() {
     } else {
         context_.clipboard.SetTextAndHtml(Text(), Text());
     }
+    emit copied();
 }
 
 void OutputWindowState::Cancel() { context_.close(this); }
 
+std::optional<QSize> OutputWindowState::SavedSize() const {
+    const QVariant value = context_.settingsFile.Value(kSizeKey);
+    if (value.typeId() != QMetaType::QSize || !value.toSize().isValid()) return std::nullopt;
+    return value.toSize();
+}
+
+void OutputWindowState::SaveSize(QSize size) { context_.settingsFile.SetValue(kSizeKey, size); }
+
+bool OutputWindowState::Wraps() const {
+    // Read back from the file, the value is the text "true" or "false".
+    const QVariant value = context_.settingsFile.Value(kWrapKey);
+    return !value.isValid() || value.toBool();
+}
+
+void OutputWindowState::SetWraps(bool wraps) { context_.settingsFile.SetValue(kWrapKey, wraps); }
+
 QString OutputWindowState::AltText() const { return PictureAltText(ShownFragments()); }
 
 void OutputWindowState::SavePicture() {
-    const QList<FragmentModel> fragments = ShownFragments();
+    const QList<FragmentModel> fragments = PageFragments();
     emit pictureRequested(fragments);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -15,8 +16,9 @@ namespace glimtex {
 
 class PageColorChoice;
 
-// The output window "HTMLソース": its text box, the rendered fragments and the
-// clipboard copy.
+// The output window "HTMLソース" ("BBCodeソース" for a collection of forum markup): its
+// text box, the rendered fragments, the clipboard copy, and its size and wrapping as
+// the user left them.
 //
 // After a run the box shows the engine's collection itself, not a copy, so that a
 // docking costs only what the fragment adds, however long the collection has grown.
@@ -37,6 +39,12 @@ class OutputWindowState : public QObject {
     const QString& Text() const;
     // The generated fragments the box showed last, as models of what a browser shows.
     const QList<FragmentModel>& ShownFragments() const;
+    // The same fragments as one page of the first one's format shows them, as "表示"
+    // and a picture draw them: a fragment in markup that page cannot read stands
+    // there as its source text.
+    QList<FragmentModel> PageFragments() const;
+    // The window's caption, which names the format of the first fragment shown.
+    QString Caption() const;
     // The page "表示" draws the fragments on, the same as the preview's.
     PageColorChoice& Page();
     // True when the box holds the user's own edit rather than the generated fragments.
@@ -65,9 +73,19 @@ class OutputWindowState : public QObject {
     // "キャンセル": closes the window.
     void Cancel();
 
+    // The size the user left the window at last time, when one was kept.
+    std::optional<QSize> SavedSize() const;
+    void SaveSize(QSize size);
+    // "折り返す": whether the source box wraps its long lines; on until the user
+    // turns it off, and kept from one run to the next.
+    bool Wraps() const;
+    void SetWraps(bool wraps);
+
   signals:
     // The box's text was replaced by a run; sent from the event loop, once per turn.
     void textChanged();
+    // "クリップボード" was answered Yes and the text is on the clipboard.
+    void copied();
     // "画像として保存…" asks for the window that saves these fragments as a picture.
     void pictureRequested(const QList<FragmentModel>& fragments);
 

@@ -23,8 +23,9 @@ extern const QString kNotSavedMessage;
 }  // namespace UserSettingsText
 
 // The user's own settings file (glimtex/glimtex.conf in the configuration folder):
-// where the main window stands, the page colour, the folder of the last picture. It
-// is read once and kept in memory; a changed value is written back at once.
+// where the main window stands, the page colour, the folder of the last picture, the
+// output window's size and wrapping. It is read once and kept in memory; a changed
+// value is written back at once.
 //
 // Nothing planted there can freeze the program or be overwritten through it:
 // - a FIFO or a device is never opened, and a read stops at 1 MB;

@@ -15,13 +15,31 @@ DecorationForm& Engine::Form() {
     return *form_;
 }
 
-void Engine::SendFragmentsTo(FragmentSink* sink) { sink_ = sink ? sink : &collection_; }
+void Engine::SendFragmentsTo(FragmentSink* sink) {
+    sink_ = sink ? sink : &collection_;
+    collectedFormat_.reset();
+}
 
 bool Engine::PrepareRun(RunKind kind) {
     if (!Form().CaptureForRun()) return false;
+    if (kind == RunKind::Dock && collectedFormat_ && *collectedFormat_ != settings_.format) {
+        // A source half forum markup and half HTML shows neither way on a page: the
+        // user decides. A macro is not asked, since a loop would ask again and again;
+        // it is told within its budget of notices, and goes on.
+        if (feedback_.InMacroRun()) {
+            feedback_.Beep();
+            feedback_.ShowNotice(kNoticeTitle,
+                                 FormatMismatchNotice(*collectedFormat_, settings_.format));
+        } else if (!feedback_.AskYesNo(
+                       kNoticeTitle, FormatMismatchQuestion(*collectedFormat_, settings_.format))) {
+            return false;
+        }
+    }
+    preparedKind_ = kind;
     if (kind == RunKind::Create) {
         emit collectionRestarting();
         sink_->Restart();
+        collectedFormat_.reset();
     }
     emit runPrepared();
     return true;
@@ -29,6 +47,7 @@ bool Engine::PrepareRun(RunKind kind) {
 
 RunOutcome Engine::Generate() {
     const RunOutcome outcome = GenerateInto(*sink_, generator_, settings_);
+    if (outcome == RunOutcome::Done && !collectedFormat_) collectedFormat_ = settings_.format;
     if (outcome != RunOutcome::Done) {
         CountWorkNotDone();
         feedback_.ShowNotice(kNoticeTitle, RunNotice(outcome));
@@ -78,6 +97,18 @@ void Engine::ChooseBbcodeSizes(BbcodeSizes sizes) {
 void Engine::PinBbcodeSizes(BbcodeSizes sizes) {
     settings_.bbcodeSizes = sizes;
     bbcodeSizesPinned_ = true;
+}
+
+QString FormatMismatchQuestion(FragmentFormat collected, FragmentFormat docked) {
+    return QStringLiteral(
+               "出力形式が違います（これまで: %1、今回: %2）。このままドッキングしますか？")
+        .arg(FormatStatementText(collected), FormatStatementText(docked));
+}
+
+QString FormatMismatchNotice(FragmentFormat collected, FragmentFormat docked) {
+    return QStringLiteral(
+               "出力形式が違います（これまで: %1、今回: %2）。このままドッキングしました")
+        .arg(FormatStatementText(collected), FormatStatementText(docked));
 }
 
 QString RunNotice(RunOutcome outcome) {

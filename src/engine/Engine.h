@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 #include "core/DecorationSettings.h"
 #include "core/Feedback.h"
@@ -45,9 +46,16 @@ class Engine : public QObject {
     void SendFragmentsTo(FragmentSink* sink);
 
     // A run up to its confirmation: captures the form (a notice and false when the
-    // size text cannot be captured); a create then empties the collection. Then
+    // size text cannot be captured); a create then empties the collection. A docking
+    // in another format than the collection's first asks whether to go on (false on
+    // No); inside a macro it beeps, tells so in a notice and goes on, as a macro goes
+    // on after its other problems, so that a loop cannot ask again and again. Then
     // runPrepared() asks for the confirmation.
     bool PrepareRun(RunKind kind);
+    // The kind of the run prepared last: the board says whether it docks.
+    RunKind PreparedKind() const { return preparedKind_; }
+    // The format of the collection's first fragment; none while it is empty.
+    std::optional<FragmentFormat> CollectedFormat() const { return collectedFormat_; }
     // The generation itself: checks the settings and builds the fragment onto the
     // collection. A refused run shows its notice and changes nothing.
     RunOutcome Generate();
@@ -100,6 +108,8 @@ class Engine : public QObject {
     bool bbcodeSizesPinned_ = false;
     bool keepsLine_ = false;
     int workNotDone_ = 0;
+    RunKind preparedKind_ = RunKind::Create;
+    std::optional<FragmentFormat> collectedFormat_;
 };
 
 // Keeps the user's line through one macro application, or not, and puts the earlier
@@ -120,5 +130,10 @@ class KeptLine {
 
 // The notice a refused or failed run shows.
 QString RunNotice(RunOutcome outcome);
+
+// The question (the notice, in a macro) before a docking in another format than the
+// collection's: both formats by the names "出力形式" gives them.
+QString FormatMismatchQuestion(FragmentFormat collected, FragmentFormat docked);
+QString FormatMismatchNotice(FragmentFormat collected, FragmentFormat docked);
 
 }  // namespace glimtex

@@ -1,14 +1,20 @@
 #include "gui/OutputView.h"
 
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/OutputWindowState.h"
@@ -25,16 +31,14 @@
 namespace glimtex::gui {
 
 OutputView::OutputView(OutputWindowState& state, QWidget* parent)
-    : StateDialog(state, kToolWindowFlags, parent), state_(&state) {
+    : StateDialog(state, kToolWindowFlags | Qt::WindowMaximizeButtonHint, parent), state_(&state) {
     // Esc, "キャンセル" and the close box all close the window.
     OnReject([this] { state_->Cancel(); });
-    SetUpFixedWindow(*this, QStringLiteral("HTMLStringForm"), QStringLiteral("HTMLソース"), 6855,
-                     3390);
+    SetUpWindow(*this, QStringLiteral("HTMLStringForm"), state.Caption());
 
     // The source box and the rendered view share the box's place, one tab each.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("HTMLStringTabs"));
-    tabs_->setGeometry(TwipRect(120, 120, 6615, 2295));
     tabs_->setDocumentMode(true);
     box_ = new SourceBox;
     box_->setObjectName(QStringLiteral("HTMLStringBox"));
@@ -48,48 +52,76 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     Describe(*box_, QStringLiteral("ソース"),
              QStringLiteral("作成したHTML。編集したものがコピーされます"));
     Describe(*rendered_->Browser(), QStringLiteral("表示"), QStringLiteral("ブラウザでの見え方"));
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { RefreshRendered(); });
-    box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        // "折り返す" is about the source: "表示" wraps as a page does.
+        wrap_->setVisible(tabs_->currentWidget() == box_);
+        RefreshRendered();
+    });
     // Tab goes on to the buttons, as everywhere else, rather than into the HTML, where a
     // tab character means nothing to a browser.
     box_->setTabChangesFocus(true);
     box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetButtonFaceBase(*box_);
     connect(box_, &QPlainTextEdit::textChanged, this, [this] { userEdited_ = true; });
+
+    // A long source is read whole without scrolling sideways; turned off, each
+    // fragment keeps to one line, as it is copied.
+    wrap_ = new QCheckBox(QStringLiteral("折り返す"));
+    wrap_->setObjectName(QStringLiteral("WrapCheck"));
+    Describe(*wrap_, QStringLiteral("折り返す"),
+             QStringLiteral("長い行をボックスの幅で折り返します"));
+    tabs_->setCornerWidget(wrap_, Qt::TopRightCorner);
+    const auto showWrap = [this](bool wraps) {
+        box_->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    };
+    wrap_->setChecked(state.Wraps());
+    showWrap(state.Wraps());
+    connect(wrap_, &QCheckBox::toggled, this, [this, showWrap](bool wraps) {
+        showWrap(wraps);
+        if (state_) state_->SetWraps(wraps);
+    });
 
     // The line, as a picture of it says it: ready for a post's alt field.
     auto* altLabel = new QLabel(QStringLiteral("代替テキスト"), this);
     altLabel->setObjectName(QStringLiteral("AltText_Label"));
-    altLabel->setGeometry(TwipRect(120, 2550, 1215, 255));
     altText_ = new QLineEdit(this);
     altText_->setObjectName(QStringLiteral("AltTextEdit"));
-    altText_->setGeometry(TwipRect(1320, 2520, 5415, 315));
     altText_->setReadOnly(true);
     LabelFor(*altLabel, *altText_,
              QStringLiteral("画像の代替テキスト。投稿の代替テキスト欄にコピーできます"));
 
     auto* savePicture = new QPushButton(QStringLiteral("画像として保存…"), this);
     savePicture->setObjectName(QStringLiteral("SavePicture_Button"));
-    savePicture->setGeometry(TwipRect(120, 2940, 1695, 375));
     savePicture->setAutoDefault(false);
     connect(savePicture, &QPushButton::clicked, this, [this] {
         if (state_) state_->SavePicture();
     });
     auto* copyPicture = new QPushButton(QStringLiteral("画像をコピー"), this);
     copyPicture->setObjectName(QStringLiteral("CopyPicture_Button"));
-    copyPicture->setGeometry(TwipRect(1920, 2940, 1455, 375));
     copyPicture->setAutoDefault(false);
     connect(copyPicture, &QPushButton::clicked, this, [this] {
         if (!state_) return;
         PictureOptions options;
         options.colors = state_->Page().Page();
-        state_->CopyPicture(MakePicture(state_->ShownFragments(), options));
+        state_->CopyPicture(MakePicture(state_->PageFragments(), options));
+    });
+
+    // The copy is confirmed where the user looks, without one more box to close.
+    copiedNote_ = new QLabel(QStringLiteral("コピーしました"), this);
+    copiedNote_->setObjectName(QStringLiteral("CopiedNote"));
+    copiedNote_->hide();
+    copiedNoteTime_ = new QTimer(this);
+    copiedNoteTime_->setSingleShot(true);
+    copiedNoteTime_->setInterval(kCopiedNoteMs);
+    connect(copiedNoteTime_, &QTimer::timeout, copiedNote_, &QLabel::hide);
+    connect(&state, &OutputWindowState::copied, this, [this] {
+        copiedNote_->show();
+        copiedNoteTime_->start();
     });
 
     auto* copy = new QPushButton(QStringLiteral("クリップボード"), this);
     copy->setObjectName(QStringLiteral("ClipboardButton"));
-    copy->setGeometry(TwipRect(3720, 2940, 1455, 375));
     copy->setAutoDefault(false);
     connect(copy, &QPushButton::clicked, this, [this] {
         if (!state_) return;
@@ -102,9 +134,44 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     });
     auto* cancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
-    cancel->setGeometry(TwipRect(5280, 2940, 1455, 375));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &OutputView::reject);
+
+    // The box takes whatever room the window is given; the rows under it keep theirs.
+    auto* altRow = new QHBoxLayout;
+    altRow->addWidget(altLabel);
+    altRow->addWidget(altText_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(savePicture);
+    buttons->addWidget(copyPicture);
+    buttons->addStretch(1);
+    buttons->addWidget(copiedNote_);
+    buttons->addWidget(copy);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    const int margin = TwipsToPixels(120);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(altRow);
+    layout->addLayout(buttons);
+
+    // Tab goes through the controls as they stand: the tabs and "折り返す" on the top
+    // row, the box, the alternative text, the buttons.
+    QWidget::setTabOrder(tabs_->tabBar(), wrap_);
+    QWidget::setTabOrder(wrap_, box_);
+    QWidget::setTabOrder(box_, altText_);
+    QWidget::setTabOrder(altText_, savePicture);
+    QWidget::setTabOrder(savePicture, copyPicture);
+    QWidget::setTabOrder(copyPicture, copy);
+    QWidget::setTabOrder(copy, cancel);
+
+    // The size of the old fixed window, or the size the user left it at, as far as the
+    // screen holds it.
+    QSize size = state.SavedSize().value_or(TwipSize(6855, 3390));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size.expandedTo(minimumSizeHint()));
 
     connect(&state, &OutputWindowState::textChanged, this, &OutputView::Refresh);
     // The page's colour is chosen here or in the preview: "表示" is drawn again.
@@ -113,6 +180,12 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
         RefreshRendered();
     });
     Refresh();
+}
+
+void OutputView::hideEvent(QHideEvent* event) {
+    // Kept when the window goes, not at every step of a drag.
+    if (state_ && !isMaximized()) state_->SaveSize(size());
+    StateDialog::hideEvent(event);
 }
 
 QString OutputView::BoxText() const {
@@ -128,7 +201,7 @@ void OutputView::RefreshRendered() {
     if (!renderedStale_) return;
     renderedStale_ = false;
     auto* document = new QTextDocument;
-    const QList<FragmentModel>& fragments = state_->ShownFragments();
+    const QList<FragmentModel> fragments = state_->PageFragments();
     const PageColors page = state_->Page().Page();
     FillDocument(*document, fragments, page);
     rendered_->Show(document,
@@ -141,6 +214,7 @@ void OutputView::RefreshRendered() {
 // of the event loop; no copy of it is kept here, so the next docking appends in place.
 void OutputView::Refresh() {
     if (!state_) return;
+    setWindowTitle(state_->Caption());
     {
         const QSignalBlocker block(box_);
         box_->setPlainText(state_->Text());

@@ -6,9 +6,12 @@
 
 #include "gui/StateDialog.h"
 
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
+class QTimer;
 
 namespace glimtex {
 class OutputWindowState;
@@ -18,13 +21,21 @@ namespace glimtex::gui {
 
 class RenderedPage;
 
-// The output window "HTMLソース": the collected HTML as editable text without
-// wrapping on the tab "ソース", the same HTML as a browser shows it on the tab
-// "表示", "クリップボード" and "キャンセル" (Esc).
+// The output window "HTMLソース" ("BBCodeソース"): the collected source as editable
+// text on the tab "ソース", wrapped unless "折り返す" is off, the same source as a page
+// shows it on the tab "表示", "クリップボード", after which a note says for a few seconds
+// that the text was copied, and "キャンセル" (Esc). The user sizes the window; it opens
+// at the size it was left at.
 class OutputView : public StateDialog {
     Q_OBJECT
   public:
     OutputView(OutputWindowState& state, QWidget* parent = nullptr);
+
+    // How long the note "コピーしました" stays.
+    static constexpr int kCopiedNoteMs = 3000;
+
+  protected:
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void Refresh();
@@ -38,6 +49,9 @@ class OutputView : public StateDialog {
     QPlainTextEdit* box_ = nullptr;
     RenderedPage* rendered_ = nullptr;
     QLineEdit* altText_ = nullptr;
+    QCheckBox* wrap_ = nullptr;
+    QLabel* copiedNote_ = nullptr;
+    QTimer* copiedNoteTime_ = nullptr;
     bool renderedStale_ = true;
     bool userEdited_ = false;
 };

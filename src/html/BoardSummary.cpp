@@ -142,9 +142,17 @@ void PrintFormat(SummaryPrinter& p, const DecorationSettings& s) {
 
 }  // namespace
 
-QList<SummaryLine> BoardSummary(const DecorationSettings& s) {
+QString BoardClosingWords(FragmentFormat format) {
+    return format == FragmentFormat::Bbcode ? QStringLiteral("にBBCodeを作成します。")
+                                            : QStringLiteral("にHTMLを作成します。");
+}
+
+QList<SummaryLine> BoardSummary(const DecorationSettings& s, bool docking) {
     SummaryPrinter p;
-    p.Print(QStringLiteral("　Glimtexは以下の情報を確保しました。"));
+    // A docking adds to what was made before rather than starting a new source: the
+    // first thing read says so.
+    p.Print(docking ? QStringLiteral("　ドッキング: 以下の情報を確保しました。")
+                    : QStringLiteral("　Glimtexは以下の情報を確保しました。"));
     p.Print(QStringLiteral("作成された情報を確認してください"));
     p.Blank();
     PrintText(p, s);

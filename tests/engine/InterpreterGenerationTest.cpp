@@ -59,7 +59,14 @@ TEST_F(InterpreterTest, AGradationTakesSixteenStopsAndEachRunItsFormat) {
     const char* name = "十六の色まで: 十七番目は鳴る、CSSとBBCodeで、phpBBの大きさも";
     Run(MacroOf(name));
     EXPECT_EQ(Collected(), CollectionOf(name, Collected()));
-    EXPECT_EQ(feedback_.beeps, 2);  // the seventeenth stop and the unknown space
+    // The seventeenth stop and the unknown space beep; so does each BBCode docking onto
+    // the CSS collection, which goes on with a notice rather than a question.
+    EXPECT_EQ(feedback_.beeps, 4);
+    EXPECT_TRUE(feedback_.questions.isEmpty());
+    ASSERT_EQ(feedback_.notices.size(), 2);
+    EXPECT_EQ(feedback_.notices[0].text,
+              QStringLiteral(
+                  "出力形式が違います（これまで: CSS、今回: BBCode）。このままドッキングしました"));
 }
 
 TEST_F(InterpreterTest, RefusedRunShowsItsNoticeAndTheMacroGoesOn) {

@@ -1,15 +1,20 @@
 // The main road on screen: "ソースの作成", the board, "完了", the HTML in the output
 // window, "クリップボード".
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include "GuiFixture.h"
 #include "app/OutputWindowState.h"
@@ -160,7 +165,31 @@ TEST_F(BoardAndOutputTest, DockedFragmentsStandOnLinesOfTheirOwn) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], first);
     EXPECT_EQ(lines[1], both.mid(first.size() + 2));
+    // A long source wraps until "折り返す" is turned off.
+    auto* wrap = Find<QCheckBox>(*Output(), "WrapCheck");
+    EXPECT_TRUE(wrap->isChecked());
+    EXPECT_EQ(OutputBox()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QTest::mouseClick(wrap, Qt::LeftButton, {}, QPoint(8, wrap->height() / 2));
     EXPECT_EQ(OutputBox()->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+// The user sizes the window and the box grows with it; it opens at that size again.
+TEST_F(BoardAndOutputTest, TheOutputWindowOpensAtTheSizeItWasLeftAt) {
+    StartWith();
+    Run("CodeCreate_Run");
+    PressOnBoard(Qt::Key_Return);
+    ASSERT_NE(Output(), nullptr);
+    const QSize box = OutputBox()->size();
+    const QSize larger = Output()->size() + QSize(200, 150);
+    Output()->resize(larger);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(OutputBox()->size(), box + QSize(200, 150));
+    QTest::mouseClick(Find<QPushButton>(*Output(), "CancelButton"), Qt::LeftButton);
+    ASSERT_EQ(Output(), nullptr);
+    Run("CodeCreate_Run");
+    PressOnBoard(Qt::Key_Return);
+    ASSERT_NE(Output(), nullptr);
+    EXPECT_EQ(Output()->size(), larger);
 }
 
 TEST_F(BoardAndOutputTest, TheClipboardGetsTheEditedTextOnYesOnly) {
@@ -180,13 +209,18 @@ TEST_F(BoardAndOutputTest, TheClipboardGetsTheEditedTextOnYesOnly) {
         program->Engine().Collected().Text() + QStringLiteral("\r\n<!-- mine -->");
     auto* copy = Find<QPushButton>(*Output(), "ClipboardButton");
 
+    auto* copied = Find<QLabel>(*Output(), "CopiedNote");
     boxes.Answer(QStringLiteral("いいえ"));
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(system->text(), QStringLiteral("before"));
+    EXPECT_FALSE(copied->isVisible());
 
     boxes.Answer(QStringLiteral("はい"));
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(system->text(), edited);
+    // The window itself says that the text went, without one more box.
+    EXPECT_TRUE(copied->isVisible());
+    EXPECT_EQ(copied->text(), QStringLiteral("コピーしました"));
     // A rich-text editor finds the same fragment as HTML, which says its encoding.
     const QMimeData* offered = system->mimeData();
     ASSERT_TRUE(offered->hasHtml());
@@ -215,14 +249,82 @@ TEST_F(BoardAndOutputTest, BbcodeChosenInTheMenuGoesToTheClipboardAsTextOnly) {
     Find<QAction>(*main, "BbcodeFormat_Set")->trigger();
     Type(QStringLiteral("[forum]"));
     Run("CodeCreate_Run");
+    // The board says what is made, and its note on what BBCode leaves out wraps whole
+    // under its arrow.
+    EXPECT_EQ(Find<QLabel>(*Board(), "StaticLabel_1")->text(),
+              QStringLiteral("にBBCodeを作成します。"));
+    auto* picture = Find<gui::SummaryPicture>(*Board(), "DataBoard");
+    int note = 0;
+    while (note < picture->Lines().size() &&
+           !picture->Lines()[note].text.endsWith(QStringLiteral("出力しません"))) {
+        ++note;
+    }
+    ASSERT_LT(note, picture->Lines().size());
+    EXPECT_EQ(picture->LineRect(note).height(), 2 * picture->LineRect(0).height());
     PressOnBoard(Qt::Key_Return);
     ASSERT_NE(Output(), nullptr);
+    EXPECT_EQ(Output()->windowTitle(), QStringLiteral("BBCodeソース"));
     EXPECT_EQ(OutputBox()->toPlainText(), QStringLiteral("[color=#000000][[b][/b]forum][/color]"));
     boxes.Answer(QStringLiteral("はい"));
     QTest::mouseClick(Find<QPushButton>(*Output(), "ClipboardButton"), Qt::LeftButton);
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(offered->text(), OutputBox()->toPlainText());
     EXPECT_FALSE(offered->hasHtml());
+}
+
+// A fragment in another format than the collection's is docked only when the user
+// says so; "表示" then shows it as the collection's page shows it: forum markup on a
+// web page is its text.
+TEST_F(BoardAndOutputTest, DockingAnotherFormatAsksFirstAndShowsItAsText) {
+    StartWith();
+    Menu("CssFormat_Set");
+    Type(QStringLiteral("Heading"));
+    Run("CodeCreate_Run");
+    PressOnBoard(Qt::Key_Return);
+    const QString css = program->Engine().Collected().Text();
+    Menu("BbcodeFormat_Set");
+    Type(QStringLiteral("more"));
+    boxes.Answer(QStringLiteral("いいえ"));
+    Find<QAction>(*main, "CodePlus_Run")->trigger();
+    DeliverPostedCalls();
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(
+        boxes.seen[0].text,
+        QStringLiteral(
+            "出力形式が違います（これまで: CSS、今回: BBCode）。このままドッキングしますか？"));
+    EXPECT_EQ(Board(), nullptr);
+    EXPECT_EQ(program->Engine().Collected().Text(), css);
+
+    boxes.Answer(QStringLiteral("はい"));
+    Run("CodePlus_Run");
+    GoldenCases golden(kBoardCasesPath);
+    const QStringList docking =
+        golden.Lines(QStringLiteral("ドッキング、BBCodeで"), QStringLiteral("board"));
+    auto* picture = Find<gui::SummaryPicture>(*Board(), "DataBoard");
+    EXPECT_EQ(picture->Lines().first().text, docking.first());
+    PressOnBoard(Qt::Key_Return);
+    EXPECT_EQ(boxes.unexpected, 0);
+    ASSERT_NE(Output(), nullptr);
+    EXPECT_EQ(Output()->windowTitle(), QStringLiteral("HTMLソース"));
+    Find<QTabWidget>(*Output(), "HTMLStringTabs")->setCurrentIndex(1);
+    const QString shown =
+        Find<QTextBrowser>(*Output(), "HTMLStringViewBox")->document()->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Heading")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("[color=#000000]more[/color]")));
+}
+
+// Sixteen colours print at the size of one: the board scrolls instead.
+TEST_F(BoardAndOutputTest, ALongSummaryKeepsItsSizeAndScrolls) {
+    QStringList macro{QStringLiteral("Set.ColorStyle = \"グラデーション\"")};
+    for (int k = 0; k < 14; ++k) macro << QStringLiteral("Add.ColorStop = %1,0,0").arg(k * 16);
+    StartWith(macro);
+    Run("CodeCreate_Run");
+    auto* picture = Find<gui::SummaryPicture>(*Board(), "DataBoard");
+    EXPECT_EQ(picture->PrintedPixelSize(), QFontInfo(Board()->font()).pixelSize());
+    auto* scroll = Find<QScrollArea>(*Board(), "DataBoardScroll");
+    EXPECT_GT(picture->height(), scroll->viewport()->height());
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    PressOnBoard(Qt::Key_Escape);
 }
 
 TEST_F(BoardAndOutputTest, ClosingTheMainWindowKeepsTheOutputWindow) {

@@ -192,11 +192,12 @@ TEST_F(KeyboardRoadTest, FromTheLineToTheClipboard) {
     EXPECT_EQ(s.backgroundPicture, QStringLiteral("back.gif"));
     EXPECT_EQ(s.linkAddress, QStringLiteral("https://example.com/"));
 
-    // Enter is "完了"; in the output window Tab goes over the alternative text and the
-    // picture buttons to "クリップボード", and Space presses it.
+    // Enter is "完了"; in the output window Tab goes over "折り返す", the box, the
+    // alternative text and the picture buttons to "クリップボード", and Space presses it.
     Key(Qt::Key_Return);
     ASSERT_TRUE(WaitUntil([this] { return views->View<OutputWindowState>() != nullptr; }));
     ASSERT_TRUE(HasKeys(views->View<OutputWindowState>()));
+    ASSERT_TRUE(Tab(QStringLiteral("WrapCheck")));
     ASSERT_TRUE(Tab(QStringLiteral("HTMLStringBox")));
     ASSERT_TRUE(Tab(QStringLiteral("AltTextEdit")));
     ASSERT_TRUE(Tab(QStringLiteral("SavePicture_Button")));

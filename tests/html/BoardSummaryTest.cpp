@@ -24,13 +24,24 @@ struct BoardCase {
     std::vector<std::string> expected;
 };
 
+// A case whose "run:" is "ドッキング" is printed for a docking; the case's "closing:"
+// is the end of the sentence under the summary, compared as one more line.
 BoardCase Board(const QString& name) {
     testing::GoldenCases golden(testing::kBoardCasesPath);
-    const QStringList printed = testing::BoardLines(BoardSummary(golden.Case(name).settings));
+    const testing::SettingsCase& c = golden.Case(name);
+    const auto run = c.expected.find(QStringLiteral("run"));
+    const bool docking = run != c.expected.end() && run->second == QStringLiteral("ドッキング");
+    const QStringList printed = testing::BoardLines(BoardSummary(c.settings, docking));
     const QStringList expected = golden.ExpectLines(name, QStringLiteral("board"), printed);
     BoardCase lines;
     for (const QString& line : printed) lines.printed.push_back(line.toStdString());
     for (const QString& line : expected) lines.expected.push_back(line.toStdString());
+    if (c.expected.contains(QStringLiteral("closing"))) {
+        const QString closing = BoardClosingWords(c.settings.format);
+        lines.printed.push_back(closing.toStdString());
+        lines.expected.push_back(
+            golden.Expect(name, QStringLiteral("closing"), closing).toStdString());
+    }
     return lines;
 }
 
@@ -49,6 +60,11 @@ TEST(BoardSummary, EveryOptionalLine) {
 
 TEST(BoardSummary, EveryStopTheSpaceAndWhatBbcodeLeavesOut) {
     const BoardCase board = Board(QStringLiteral("四つの色をOKLabで、BBCodeに"));
+    EXPECT_EQ(board.printed, board.expected);
+}
+
+TEST(BoardSummary, ADockingSaysSoAndBbcodeIsWhatIsMade) {
+    const BoardCase board = Board(QStringLiteral("ドッキング、BBCodeで"));
     EXPECT_EQ(board.printed, board.expected);
 }
 
