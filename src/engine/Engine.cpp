@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "html/PageFragments.h"
+
 namespace glimtex {
 
 Engine::Engine(const QString& programFolder, Feedback& feedback)
@@ -22,7 +24,9 @@ void Engine::SendFragmentsTo(FragmentSink* sink) {
 
 bool Engine::PrepareRun(RunKind kind) {
     if (!Form().CaptureForRun()) return false;
-    if (kind == RunKind::Dock && collectedFormat_ && *collectedFormat_ != settings_.format) {
+    // The three HTML formats share a web page; BBCode is read by a forum alone.
+    if (kind == RunKind::Dock && collectedFormat_ &&
+        !PageReads(*collectedFormat_, settings_.format)) {
         // A source half forum markup and half HTML shows neither way on a page: the
         // user decides. A macro is not asked, since a loop would ask again and again;
         // it is told within its budget of notices, and goes on.
