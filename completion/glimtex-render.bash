@@ -164,7 +164,7 @@ _glimtex_render() {
 
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W '--program-dir --encoding --format
-            --bbcode-size --check-contrast --page-color --text --macro-encoding --list-macros
+            --bbcode-size --check-contrast --page-color --text --macro-encoding --warnings --list-macros
             --apply --save-macro --description --save-text --rename-macro --new-title
             --remove-macro --start-decoration --undo-start-decoration --image --scale --page
             --wrap-width --help -h --version' \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <cstdio>
 
 #include "cli/ConsoleText.h"
@@ -20,10 +21,18 @@ class ConsoleFeedback : public Feedback {
     void NoticeLeftOut(const QString& title, const QString& text) override {
         ShowNotice(title, text);
     }
+    // With --warnings: the lines of MACRO, to say where a line that is no statement
+    // stands. A line found in none of them came from the start-up macro or an
+    // included file.
+    void WarnOfUnknownStatements(const QStringList& macroLines);
+    void UnknownStatement(const QString& line) override;
 
   private:
     Console& console_;
     std::FILE* stream_;
+    bool warnings_ = false;
+    QStringList macroLines_;
+    qsizetype searchFrom_ = 0;
 };
 
 }  // namespace glimtex::cli

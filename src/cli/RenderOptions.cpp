@@ -132,6 +132,9 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
     const QCommandLineOption pageColor(QStringLiteral("page-color"),
                                        QStringLiteral("The page colour for --check-contrast."),
                                        QStringLiteral("RRGGBB"));
+    const QCommandLineOption warnings(
+        QStringLiteral("warnings"),
+        QStringLiteral("Name the macro's lines that are no statement."));
     const QCommandLineOption text(QStringLiteral("text"),
                                   QStringLiteral("Decorate this line, keeping it."),
                                   QStringLiteral("LINE"));
@@ -173,7 +176,7 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
                        listMacros,  apply,    format,      bbcodeSize,      checkContrast,
                        pageColor,   text,     saveMacro,   description,     saveText,
                        renameMacro, newTitle, removeMacro, startDecoration, undoStartDecoration,
-                       image,       scale,    page,        wrapWidth});
+                       image,       scale,    page,        wrapWidth,       warnings});
     parser.addPositionalArgument(QStringLiteral("MACRO"), QStringLiteral("A macro file."));
     // The parser expects the program name first.
     if (!parser.parse(QStringList{QStringLiteral("glimtex-render")} + arguments)) {
@@ -219,6 +222,7 @@ ParsedOptions ParseRenderOptions(const QStringList& arguments) {
         }
     }
     options.checkContrast = parser.isSet(checkContrast);
+    options.warnings = parser.isSet(warnings);
     if (parser.isSet(pageColor)) {
         const std::optional<ColorTriple> rgb = ColorFromHex(parser.value(pageColor));
         if (!rgb) {
@@ -298,7 +302,7 @@ QString UsageText() {
         "Usage: glimtex-render [--program-dir DIR] [--encoding utf-8|cp932]\n"
         "                      [--format html|legacy|css|bbcode] [--bbcode-size UNIT]\n"
         "                      [--check-contrast [--page-color RRGGBB]]\n"
-        "                      [--macro-encoding cp932|utf-8] [MACRO | -]\n"
+        "                      [--macro-encoding cp932|utf-8] [--warnings] [MACRO | -]\n"
         "       glimtex-render [--program-dir DIR] [--encoding utf-8|cp932]\n"
         "                      [--format html|legacy|css|bbcode] [--bbcode-size UNIT]\n"
         "                      [--check-contrast [--page-color RRGGBB]] [--text LINE]\n"
@@ -382,6 +386,11 @@ QString UsageText() {
         "  --macro-encoding ENC    cp932 (default, as the program's own macro files)\n"
         "                          or utf-8, for MACRO; a UTF-8 macro is converted\n"
         "                          to cp932 first, '?' for what cp932 cannot hold.\n"
+        "                          A cp932 macro that looks like UTF-8 is warned of.\n"
+        "  --warnings              print on standard error each line of the macros\n"
+        "                          run that is no statement (a misspelt key, say),\n"
+        "                          with its line number in MACRO; it is skipped, as\n"
+        "                          always, and the exit status stays as it would be.\n"
         "  --list-macros           after the start-up, print the registered macros (the\n"
         "                          macro picker's list, MacroList.df) one per line as\n"
         "                          title, a tab and the description, instead of HTML.\n"

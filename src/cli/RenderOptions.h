@@ -30,6 +30,8 @@ struct RenderOptions {
     // Print the contrast check of each fragment written on standard error, against
     // this page colour.
     bool checkContrast = false;
+    // Name each macro line that is no statement.
+    bool warnings = false;
     ColorTriple pageColor{255, 255, 255};
     // The user's own macros, instead of the HTML: save the decoration the run ends
     // with under this title (the line too with saveText), rename or remove a saved

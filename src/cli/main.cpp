@@ -18,6 +18,7 @@
 #include "engine/ProgramFolderChoice.h"
 #include "engine/RegisteredMacros.h"
 #include "engine/Startup.h"
+#include "macro/TextFile.h"
 #include "macro/WorkingFiles.h"
 #include "picture/PictureApplication.h"
 
@@ -80,6 +81,10 @@ int Render(const RenderOptions& options, Console& console) {
     }
 
     ConsoleFeedback feedback(console);
+    if (options.warnings) {
+        feedback.WarnOfUnknownStatements(
+            TextFile::Decode(macro.Bytes()).split(QStringLiteral("\n")));
+    }
     Engine engine(programDir, feedback);
     if (options.format) engine.PinOutputFormat(*options.format);
     if (options.bbcodeSizes) engine.PinBbcodeSizes(*options.bbcodeSizes);

@@ -29,6 +29,9 @@ class Feedback {
         Q_UNUSED(title);
         Q_UNUSED(text);
     }
+    // A line of a macro that is no statement the program knows (a misspelt key, say),
+    // which the run skips; a console asked for warnings names it.
+    virtual void UnknownStatement(const QString& line) { Q_UNUSED(line); }
 };
 
 // The system clipboard.

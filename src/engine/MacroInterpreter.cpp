@@ -58,34 +58,35 @@ void MacroInterpreter::RunFile(const QString& fileName) {
         return;
     }
     for (const QString& line : *lines) {
+        bool known = false;
         if (line.contains(kSpace)) {
             const QString head = TextBefore(line, kSpace);
-            RunStatement(head, WithoutFirst(line, head));
+            known = RunStatement(head, WithoutFirst(line, head));
         } else {
-            RunStatement(line, QString());
+            known = RunStatement(line, QString());
         }
+        // The line is skipped as before; whoever listens hears which it was.
+        if (!known && !line.trimmed().isEmpty()) engine_.UserFeedback().UnknownStatement(line);
     }
 }
 
-void MacroInterpreter::RunStatement(const QString& head, const QString& rest) {
+bool MacroInterpreter::RunStatement(const QString& head, const QString& rest) {
     const QString verb = TextBefore(head, kDot);
-    if (verb.isEmpty()) return;  // no "." at all, or nothing before it
+    if (verb.isEmpty()) return false;  // no "." at all, or nothing before it
     const QString property = WithoutFirst(head, verb);
-    if (verb == u"Object") {
-        RunObject(property, rest);
-    } else if (verb == u"Add") {
-        RunAdd(property, rest);
-    } else if (verb == u"Set") {
-        RunSet(property, rest);
-    } else if (verb == u"Select") {
-        RunSelect(property, rest);
-    } else if (verb == u"Clear") {
-        // Clear.ColorStops: the gradation goes back to its two colours.
-        if (property == u".ColorStops") engine_.Form().ClearColorStops();
+    if (verb == u"Object") return RunObject(property, rest);
+    if (verb == u"Add") return RunAdd(property, rest);
+    if (verb == u"Set") return RunSet(property, rest);
+    if (verb == u"Select") return RunSelect(property, rest);
+    if (verb == u"Clear" && property == u".ColorStops") {
+        // The gradation goes back to its two colours.
+        engine_.Form().ClearColorStops();
+        return true;
     }
+    return false;
 }
 
-void MacroInterpreter::RunObject(const QString& property, const QString& rest) {
+bool MacroInterpreter::RunObject(const QString& property, const QString& rest) {
     const QString value = StatementValue::ValueText(rest);
     Feedback& feedback = engine_.UserFeedback();
     if (property == u".NewDataCreate") {
@@ -100,10 +101,13 @@ void MacroInterpreter::RunObject(const QString& property, const QString& rest) {
         engine_.Run(RunKind::Create);
     } else if (property == u".PlusCreate") {
         engine_.Run(RunKind::Dock);
+    } else {
+        return false;
     }
+    return true;
 }
 
-void MacroInterpreter::RunAdd(const QString& property, const QString& rest) {
+bool MacroInterpreter::RunAdd(const QString& property, const QString& rest) {
     const QString value = StatementValue::ValueText(rest);
     if (property == u".FontData") {
         const QString face = StatementValue::QuotedText(value, engine_.UserFeedback());
@@ -111,73 +115,79 @@ void MacroInterpreter::RunAdd(const QString& property, const QString& rest) {
     } else if (property == u".ColorStop") {
         // R, G, B: a stop after the last; a gradation holds no more than its limit.
         const auto numbers = StatementValue::IntegerList(value, 3, engine_.UserFeedback());
-        if (!numbers) return;
+        if (!numbers) return true;
         if (!engine_.Form().AddColorStop(Triple(*numbers, 0))) engine_.UserFeedback().Beep();
+    } else {
+        return false;
     }
+    return true;
 }
 
-void MacroInterpreter::RunSet(const QString& property, const QString& rest) {
+bool MacroInterpreter::RunSet(const QString& property, const QString& rest) {
     const QString value = StatementValue::ValueText(rest);
     Feedback& feedback = engine_.UserFeedback();
     for (const TextStatement& statement : kSetTextStatements) {
         if (property != statement.property) continue;
         // The user's own line stays when the macro is applied only for its decoration.
-        if (property == u".MainString" && engine_.KeepsLine()) return;
+        if (property == u".MainString" && engine_.KeepsLine()) return true;
         const QString text = StatementValue::QuotedText(value, feedback);
         DecorationForm& form = engine_.Form();
         (form.*statement.setText)(text);
         if (statement.apply != nullptr) (form.*statement.apply)();
-        return;
+        return true;
     }
     if (property == u".OutputFormat") {
         const QString text = StatementValue::QuotedText(value, feedback);
         const std::optional<FragmentFormat> format = FormatNamed(text);
         if (!format) {
             if (!text.isEmpty()) feedback.Beep();  // an empty text has beeped already
-            return;
+            return true;
         }
         // A format given on the command line outranks the macros of the run.
         if (!engine_.OutputFormatPinned()) engine_.ChooseOutputFormat(*format);
-        return;
+        return true;
     }
     if (property == u".BBCodeSize") {
         const QString text = StatementValue::QuotedText(value, feedback);
         const std::optional<BbcodeSizes> sizes = BbcodeSizesNamed(text);
         if (!sizes) {
             if (!text.isEmpty()) feedback.Beep();  // an empty text has beeped already
-            return;
+            return true;
         }
         engine_.ChooseBbcodeSizes(*sizes);
-        return;
+        return true;
     }
     if (property == u".ColorSpace") {
         const QString text = StatementValue::QuotedText(value, feedback);
         const std::optional<GradientSpace> space = StyleNames::GradientSpaceNamed(text);
         if (!space) {
             if (!text.isEmpty()) feedback.Beep();  // an empty text has beeped already
-            return;
+            return true;
         }
         engine_.Form().SetGradientSpace(*space);
-        return;
+        return true;
     }
     if (property == u".ColorData") {
         // index, R, G, B: all four are read before anything is stored.
         const auto numbers = StatementValue::IntegerList(value, 4, feedback);
-        if (!numbers) return;
+        if (!numbers) return true;
         DecorationForm& form = engine_.Form();
         const int16_t index = (*numbers)[0];
         if (index == 0 || index == 1) form.StoreColor(index, Triple(*numbers, 1));
         form.ApplyColorStyle();
     } else if (property == u".BackColorData") {
         const auto numbers = StatementValue::IntegerList(value, 3, feedback);
-        if (!numbers) return;
+        if (!numbers) return true;
         DecorationForm& form = engine_.Form();
         form.StoreColor(kBackColorSlot, Triple(*numbers, 0));
         form.ApplyColorStyle();
+    } else {
+        return false;
     }
+    return true;
 }
 
-void MacroInterpreter::RunSelect(const QString& property, const QString& rest) {
+bool MacroInterpreter::RunSelect(const QString& property, const QString& rest) {
     const QString value = StatementValue::ValueText(rest);
     Feedback& feedback = engine_.UserFeedback();
     if (property == u".MojiSize") {
@@ -185,21 +195,24 @@ void MacroInterpreter::RunSelect(const QString& property, const QString& rest) {
         if (size) engine_.Form().SetSizeText(QString::number(*size));
     } else if (property == u".MojiStyle") {
         const auto index = StatementValue::Integer(value, feedback);
-        if (!index) return;
+        if (!index) return true;
         if (*index < 0 || *index >= kPositionCount) {
             feedback.Beep();  // there is no such option button
-            return;
+            return true;
         }
         engine_.Form().ChoosePosition(*index);
     } else if (property == u".SpGroup") {
         const auto index = StatementValue::Integer(value, feedback);
-        if (!index) return;
+        if (!index) return true;
         if (*index < 0 || *index >= kEmphasisCount) {
             feedback.Beep();  // there is no such check box
-            return;
+            return true;
         }
         engine_.Form().CheckEmphasis(*index);
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace glimtex

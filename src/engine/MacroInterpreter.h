@@ -17,13 +17,14 @@ class MacroInterpreter {
     // Runs every line of the named file (resolved in the program folder).
     void RunFile(const QString& fileName = WorkingFiles::kWorkFile);
     // One statement: head is its first word (verb and property), rest what follows.
-    void RunStatement(const QString& head, const QString& rest);
+    // False when no statement has that head: nothing was done.
+    bool RunStatement(const QString& head, const QString& rest);
 
   private:
-    void RunObject(const QString& property, const QString& rest);
-    void RunAdd(const QString& property, const QString& rest);
-    void RunSet(const QString& property, const QString& rest);
-    void RunSelect(const QString& property, const QString& rest);
+    bool RunObject(const QString& property, const QString& rest);
+    bool RunAdd(const QString& property, const QString& rest);
+    bool RunSet(const QString& property, const QString& rest);
+    bool RunSelect(const QString& property, const QString& rest);
 
     Engine& engine_;
 };

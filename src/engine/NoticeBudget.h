@@ -21,6 +21,7 @@ class NoticeBudget : public Feedback {
         return user_.AskYesNo(title, text);
     }
     void Detail(const QString& text) override { user_.Detail(text); }
+    void UnknownStatement(const QString& line) override { user_.UnknownStatement(line); }
     void NoticeLeftOut(const QString& title, const QString& text) override {
         user_.NoticeLeftOut(title, text);
     }

@@ -384,6 +384,22 @@ TEST_F(RenderTest, UnmappableCharactersAreQuestionMarksToldOnceOnStandardError) 
     EXPECT_TRUE(r.ErrText().contains(QStringLiteral("2 characters"))) << r.ErrText().toStdString();
 }
 
+// A misspelt statement is skipped as always; --warnings names it with its line.
+TEST_F(RenderTest, WarningsNameEachLineThatIsNoStatement) {
+    const QByteArray macro =
+        "// heading\r\nSet.MainStrin = \"x\"\r\nSet.MainString = \"A\"\r\nObject.CreateData\r\n";
+    const QStringList run{QStringLiteral("--program-dir"), program_.path(), QStringLiteral("-")};
+    const Result quiet = Render(run, QStringLiteral(GLIMTEX_RENDER_EXE), macro);
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.ErrText().toStdString();
+    const Result warned = Render(QStringList{QStringLiteral("--warnings")} + run,
+                                 QStringLiteral(GLIMTEX_RENDER_EXE), macro);
+    EXPECT_EQ(warned.exitCode, 0);
+    EXPECT_EQ(warned.out, quiet.out);
+    EXPECT_EQ(warned.ErrText(), QStringLiteral("glimtex-render: warning: line 2: not a statement, "
+                                               "skipped: Set.MainStrin = \"x\"\n"));
+}
+
 TEST_F(RenderTest, StandardInputInCodePage932IsTakenAsItIs) {
     const QByteArray macro = "Set.MainString = \"\x93\xfa\"\r\nObject.CreateData\r\n";  // 日
     const Result r = Render({QStringLiteral("--program-dir"), program_.path(), QStringLiteral("-")},
