@@ -126,7 +126,10 @@ void MainWindowView::BuildControls(QWidget* client) {
         Describe(*button, button->text(), QString::fromUtf8(kPanelPurposes[i]));
         button->setGeometry(TwipRect(120 + 1080 * i, 2040, 975, 255));
         button->setAutoDefault(false);
+        // Checked while its page shows, so a screen reader says which page that is.
+        button->setCheckable(true);
         connect(button, &QPushButton::clicked, this, [this, i] { state_.ShowPanel(i); });
+        pageButtons_[static_cast<size_t>(i)] = button;
     }
     BuildPanels(client);
 }
@@ -488,6 +491,7 @@ void MainWindowView::Refresh() {
     Sync(linkDataEdit_, c.LinkDataEdit);
     for (size_t i = 0; i < codeFrames_.size(); ++i) {
         SyncVisible(codeFrames_[i], state_.PanelsVisible()[i]);
+        SyncChecked(pageButtons_[i], state_.PanelsVisible()[i]);
     }
     RefreshStacking();
     undoAction_->setEnabled(state_.CanUndoStartOver());

@@ -95,6 +95,7 @@ class MainWindowView : public QMainWindow {
     QPushButton* gradientDetailsButton_ = nullptr;
     ColorStrip* colorMap_ = nullptr;
     ColorStopsStrip* colorStopsStrip_ = nullptr;
+    std::array<QPushButton*, MainWindowState::kPanelCount> pageButtons_{};
     // The faces the form lists, and what "使用フォント" offers for them.
     QStringList formFaces_;
     QStringList shownFaces_;

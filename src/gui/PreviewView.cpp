@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -138,6 +139,9 @@ QTextDocument* RenderedPage::Document() const { return browser_->document(); }
 PreviewView::PreviewView(PreviewState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(&state) {
     SetUpWindow(*this, QStringLiteral("PreviewForm"), QStringLiteral("プレビュー"));
+    // Esc closes it, as it closes every other window of the program.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     page_ = new RenderedPage(state.Page(), this);
     page_->setObjectName(QStringLiteral("PreviewPage"));
     page_->Browser()->setObjectName(QStringLiteral("PreviewBox"));

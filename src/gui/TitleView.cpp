@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "core/StyleNames.h"
+#include "core/Version.h"
 #include "gui/AccessibleNames.h"
 #include "gui/AppIcon.h"
 #include "gui/Look.h"
@@ -71,6 +72,8 @@ TitleView::TitleView(const QString& codeLabel, QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     // No caption text: an empty title would make the desktop show the program's name.
     SetUpFixedWindow(*this, QStringLiteral("TitleForm"), QStringLiteral(" "), 6015, 3570);
+    // The caption stays blank on screen; a screen reader names the window.
+    setAccessibleName(QStringLiteral("Glimtex %1").arg(QString::fromLatin1(kVersionText)));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("TitlePicture"));

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "GuiFixture.h"
@@ -114,6 +115,10 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
     gui::TitleView title(QStringLiteral("0000"));
     title.show();
     Look(&title);
+    // Its caption is blank on screen; a screen reader hears the program and its version.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&title)
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Glimtex ")));
 
     EXPECT_TRUE(nameless.isEmpty()) << nameless.values().join(QStringLiteral(", ")).toStdString();
     // A swatch of the main window is a button named by what it stands for.
@@ -121,6 +126,33 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
         QAccessible::queryAccessibleInterface(Find<QWidget>(main, "ColorBox_0"));
     EXPECT_EQ(swatch->role(), QAccessible::Button);
     EXPECT_EQ(swatch->text(QAccessible::Name), QStringLiteral("1番目の色"));
+}
+
+// The page buttons say which page shows: the button of the shown page is checked, as
+// a screen reader hears it; a click on the shown one keeps it shown. Esc closes the
+// preview.
+TEST_F(AccessibilityTest, ThePageButtonsSayWhichPageShowsAndEscClosesThePreview) {
+    Start();
+    auto& main = ShowMain();
+    auto* colour = Find<QPushButton>(main, "CommandButton_2");
+    auto* text = Find<QPushButton>(main, "CommandButton_0");
+    QTest::mouseClick(colour, Qt::LeftButton);
+    DeliverPostedCalls();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(colour);
+    EXPECT_TRUE(button->state().checkable);
+    EXPECT_TRUE(button->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(text)->state().checked);
+    QTest::mouseClick(colour, Qt::LeftButton);
+    DeliverPostedCalls();
+    EXPECT_TRUE(colour->isChecked());
+    EXPECT_TRUE(Find<QWidget>(main, "CodeFrame_2")->isVisible());
+
+    program->Show<PreviewState>();
+    QWidget* preview = views->View<PreviewState>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    QTest::keyClick(preview, Qt::Key_Escape);
+    DeliverPostedCalls();
+    EXPECT_EQ(views->View<PreviewState>(), nullptr);
 }
 
 }  // namespace
