@@ -239,12 +239,15 @@ TEST_F(MacroPickerTest, NothingPickedIsANotice) {
     auto& main = ShowMain();
     Find<QAction>(main, "Macro_Tool")->trigger();
     ASSERT_NE(views->View<MacroPickerState>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(views->View<MacroPickerState>()));
     boxes.Answer(QStringLiteral("OK"));
     QTest::mouseClick(Find<QPushButton>(*views->View<MacroPickerState>(), "OK_Button"),
                       Qt::LeftButton);
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_EQ(boxes.seen[0].text, QStringLiteral("何も設定されておりません"));
     ASSERT_NE(views->View<MacroPickerState>(), nullptr);
+    // The keyboard is back in the picker, not in the main window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(views->View<MacroPickerState>()));
     QTest::keyClick(views->View<MacroPickerState>(), Qt::Key_Escape);
     EXPECT_EQ(views->View<MacroPickerState>(), nullptr);
 }
