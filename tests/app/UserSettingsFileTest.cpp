@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/UserSettingsFile.h"
+#include "support/FileBytes.h"
 #include "support/RecordingFeedback.h"
 
 #include <fcntl.h>
@@ -21,15 +22,10 @@
 namespace glimtex {
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::FileBytes;
 
 void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(testing::PlantFile(path, bytes));
 }
 
 bool IsFifo(const QString& path) {
@@ -176,7 +172,7 @@ const PlantedCase kCases[] = {
      },
      nullptr, false,
      [](const QString& folder, const QString&) {
-         EXPECT_EQ(Bytes(folder), QByteArray("not a folder"));
+         EXPECT_EQ(FileBytes(folder), QByteArray("not a folder"));
      }},
 };
 

@@ -13,6 +13,7 @@
 #include "app/UserSettingsFile.h"
 #include "macro/SafeFile.h"
 #include "macro/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/RecordingFeedback.h"
 
 #include <sys/resource.h>
@@ -113,15 +114,10 @@ TEST(WrittenFiles, NothingWritesAroundTheSafeLayer) {
     }
 }
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::FileBytes;
 
 void Plant(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    ASSERT_TRUE(testing::PlantFile(path, bytes));
 }
 
 // Writes by the file's rule; true when the system took it.
@@ -194,10 +190,10 @@ TEST_P(WrittenFileFaults, ALinkPlantedInItsPlace) {
     if (rule == Rule::Followed) {
         // A settings file kept elsewhere through a link is written where it lies.
         EXPECT_TRUE(written);
-        EXPECT_TRUE(Bytes(Outside()).contains("new bytes"));
+        EXPECT_TRUE(FileBytes(Outside()).contains("new bytes"));
     } else {
         EXPECT_FALSE(written);
-        EXPECT_EQ(Bytes(Outside()), kOutsideBytes);
+        EXPECT_EQ(FileBytes(Outside()), kOutsideBytes);
     }
     EXPECT_TRUE(NoFreshFilesLeft());
 }
@@ -235,9 +231,9 @@ TEST_P(WrittenFileFaults, AFullDiskLeavesTheOldFileWhole) {
     if (rule == Rule::CreateNew) {
         EXPECT_FALSE(QFileInfo::exists(Path()));
     } else if (rule == Rule::Append) {
-        EXPECT_TRUE(Bytes(Path()).startsWith(old));
+        EXPECT_TRUE(FileBytes(Path()).startsWith(old));
     } else {
-        EXPECT_EQ(Bytes(Path()), old);
+        EXPECT_EQ(FileBytes(Path()), old);
     }
     EXPECT_TRUE(NoFreshFilesLeft());
 }
@@ -250,7 +246,7 @@ TEST_P(WrittenFileFaults, AFileAlreadyThere) {
     Plant(Path(), old);
     const bool written = WriteByRule(rule, Path(), "new");
     EXPECT_EQ(written, rule != Rule::CreateNew);
-    const QByteArray now = Bytes(Path());
+    const QByteArray now = FileBytes(Path());
     switch (rule) {
         case Rule::CreateNew:
             EXPECT_EQ(now, old);
