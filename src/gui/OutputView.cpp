@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -49,6 +50,13 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     tabs_->addTab(rendered_, QStringLiteral("表示"));
     Describe(*tabs_, QStringLiteral("HTMLソース"));
     Describe(*tabs_->tabBar(), QStringLiteral("表示の切り替え"));
+    // The tab bar's scroll buttons, shown only when the tabs do not fit, are named in
+    // the program's language too.
+    for (QToolButton* scroll : tabs_->tabBar()->findChildren<QToolButton*>()) {
+        scroll->setAccessibleName(scroll->arrowType() == Qt::LeftArrow
+                                      ? QStringLiteral("前のタブを見せる")
+                                      : QStringLiteral("次のタブを見せる"));
+    }
     Describe(*box_, QStringLiteral("ソース"),
              QStringLiteral("作成したHTML。編集したものがコピーされます"));
     Describe(*rendered_->Browser(), QStringLiteral("表示"), QStringLiteral("ブラウザでの見え方"));

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "GuiFixture.h"
 #include "app/ConfirmationBoardState.h"
@@ -107,8 +109,11 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName) {
     program->Find<ConfirmationBoardState>()->Confirm();
     ASSERT_TRUE(WaitUntil([this] { return views->View<OutputWindowState>() != nullptr; }));
     Look(views->View<OutputWindowState>());
-    Find<QTabWidget>(*views->View<OutputWindowState>(), "HTMLStringTabs")
-        ->setCurrentIndex(1);  // "表示"
+    auto* tabs = Find<QTabWidget>(*views->View<OutputWindowState>(), "HTMLStringTabs");
+    for (const QToolButton* scroll : tabs->tabBar()->findChildren<QToolButton*>()) {
+        EXPECT_TRUE(scroll->accessibleName().contains(QStringLiteral("タブ")));
+    }
+    tabs->setCurrentIndex(1);  // "表示"
     Look(views->View<OutputWindowState>());
     program->Find<OutputWindowState>()->SavePicture();
     Look(views->View<SavePictureState>());
