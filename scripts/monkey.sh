@@ -27,7 +27,17 @@
 # "キャンセル", "完了" or Alt+F4), that is how it is meant to work: it is started again
 # for the rest of the seed's events, and the restart is counted. A seed also fails when
 # openbox stops answering for 20 s or the seed runs over its time limit (2 minutes
-# plus 0.4 s per event); then the run, not the program, is in doubt.
+# plus 0.4 s per event); then the run, not the program, is in doubt. After the seed,
+# it also fails when
+#   - a process it started is still running (anything run from the seed's folder);
+#   - a file changed outside the seed's folders: the program folder it was copied
+#     from, the program's own Default, Include/ and Macro/, the glimtex folders and
+#     Pictures of the real HOME, and the top of the real HOME, of the repository and
+#     of the run's temporary folder (names only there).
+#
+# The program runs with HOME, the XDG folders, TMPDIR and its working directory in
+# the seed's folder, and with a D-Bus session bus of its own, so that whatever it
+# writes lands there.
 #
 # Prints one line per seed and a summary; exits with 1 when any seed failed. The files
 # of a failed seed (the program's standard error, the events sent with the windows
@@ -37,6 +47,8 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The home of whoever runs this, watched for changes; the program gets its own.
+real_home=${HOME:-}
 self="$root/scripts/monkey.sh"
 
 # How long the program may stay silent before it counts as hung, and how long it may
@@ -83,7 +95,10 @@ run_seed() {
   folder="$dir/program"
   log="$dir/glimtex.log"
   sent=0 restarts=0 app="" xvfb="" wm=""
-  mkdir -p "$folder" "$dir/config" "$dir/data/applications" "$dir/runtime"
+  # The program's own home, pictures, cache and temporary folder, so that what it
+  # saves (and where a file dialog starts) is inside the seed's folder.
+  mkdir -p "$folder" "$dir/config" "$dir/data/applications" "$dir/runtime" \
+    "$dir/home/Pictures" "$dir/cache" "$dir/tmp"
   chmod 700 "$dir/runtime"
   : >"$dir/events.log"
   : >"$log"
@@ -117,6 +132,15 @@ run_seed() {
     return
   fi
   export DISPLAY=":$n"
+  # A session bus of its own, as a desktop gives its programs. Without one the
+  # program's D-Bus library starts one through the display (dbus-launch), which
+  # outlives the program and writes into HOME.
+  bus="unix:path=$dir/runtime/no-bus" bus_pid=""
+  if command -v dbus-daemon >/dev/null 2>&1; then
+    { read -r bus && read -r bus_pid; } < <(XDG_RUNTIME_DIR="$dir/runtime" dbus-daemon \
+      --session --fork --nopidfile --print-address=1 --print-pid=1 2>"$dir/dbus.log")
+    [ -n "$bus_pid" ] && echo "$bus_pid dbus-daemon" >>"$dir/pids"
+  fi
   openbox --sm-disable >"$dir/openbox.log" 2>&1 &
   wm=$!
   echo "$wm openbox" >>"$dir/pids"
@@ -195,6 +219,7 @@ stop_seed() {
   [ -n "${app:-}" ] && kill -KILL "$app" 2>/dev/null
   [ -n "${X11_PID:-}" ] && kill "$X11_PID" 2>/dev/null
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -f "$dir/pause"
@@ -204,11 +229,18 @@ stop_seed() {
 start_program() {
   echo "== started after $sent events" >>"$log"
   echo "== started after $sent events" >>"$dir/events.log"
-  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-    XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_RUNTIME_DIR="$dir/runtime" \
-    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$program" --program-dir "$folder" >/dev/null 2>>"$log" {pause_fd}>&- &
+  # Qt's own file dialog, whatever desktop the machine has, so that every run meets
+  # the same one.
+  (
+    cd "$dir/home" || exit 2
+    exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME -u XDG_CURRENT_DESKTOP \
+      QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 HOME="$dir/home" TMPDIR="$dir/tmp" \
+      XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
+      XDG_RUNTIME_DIR="$dir/runtime" DBUS_SESSION_BUS_ADDRESS="$bus" \
+      ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$program" --program-dir "$folder"
+  ) >/dev/null 2>>"$log" {pause_fd}>&- &
   app=$!
   echo "$app $program" >>"$dir/pids"
   # The title window is the one whose title is a single space.
@@ -516,12 +548,76 @@ sweep() {
   done <"$1/pids"
 }
 
+# The processes still running from a finished seed: any whose working directory,
+# command line or environment names the seed's folder (the program and whatever it
+# started have HOME there), and those the seed recorded that still run their command.
+# One "PID NAME" each, on one line.
+ghosts() {
+  python3 - "$1" <<'PY'
+import os, sys
+seed = sys.argv[1].rstrip("/") + "/"
+found = {}
+for pid in filter(str.isdigit, os.listdir("/proc")):
+    if int(pid) == os.getpid():
+        continue
+    try:
+        with open("/proc/%s/stat" % pid) as stat:
+            state = stat.read().rsplit(")", 1)[1].split()[0]
+        if state == "Z":
+            continue
+        mine = os.readlink("/proc/%s/cwd" % pid).startswith(seed)
+        for part in ("cmdline", "environ"):
+            with open("/proc/%s/%s" % (pid, part), "rb") as text:
+                mine = mine or seed.encode() in text.read()
+        with open("/proc/%s/comm" % pid) as comm:
+            name = comm.read().strip()
+    except OSError:
+        continue  # ended meanwhile
+    if mine:
+        found[pid] = name
+try:
+    with open(seed + "pids") as recorded:
+        for line in recorded:
+            pid, command = line.rstrip("\n").split(" ", 1)
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as text:
+                    running = command.encode() in text.read().replace(b"\0", b" ")
+            except OSError:
+                continue
+            if running:
+                found[pid] = os.path.basename(command)
+except OSError:
+    pass
+print(" ".join("%s %s" % item for item in sorted(found.items())))
+PY
+}
+
+# What no seed may change, outside its own folders: the program folder the seeds'
+# folders are copied from and the program's own Default, Include/ and Macro/ (with
+# checksums); the glimtex folders and Pictures of the real home (with checksums);
+# the names at the top of the real home, of the repository and of the run's
+# temporary folder (the seed's own folder left out).
+watched_snapshot() {
+  local home=${real_home:-/nonexistent}
+  {
+    find "$work/bin" "$bindir/Default" "$bindir/Include" "$bindir/Macro" \
+      "$home/.config/glimtex" "$home/.local/share/glimtex" "$home/Pictures" \
+      -printf '%y %m %p %l\n' 2>/dev/null
+    find "$work/bin" "$bindir/Default" "$bindir/Include" "$bindir/Macro" \
+      "$home/.config/glimtex" "$home/.local/share/glimtex" "$home/Pictures" \
+      -type f -print0 2>/dev/null | xargs -0r sha256sum
+    find "$home" "$root" "$work" -mindepth 1 -maxdepth 1 ! -path "$work/seed-*" \
+      -printf '%y %p\n' 2>/dev/null
+  } | LC_ALL=C sort
+}
+
 echo "monkey: $bindir/$(basename "$program"), seeds $first..$last, $events events each"
 total=0 failures=0 done_seeds=0
 for ((seed = first; seed <= last; seed++)); do
   [ -n "$interrupted" ] && break
   dir="$work/seed-$seed"
   mkdir -p "$dir"
+  watched_before=$(watched_snapshot)
   timeout --kill-after=10 "$limit" "$self" --seed "$seed" "$events" "$dir" "$program" &
   runner=$!
   # wait returns early when a trapped signal comes in; the seed is waited for again.
@@ -532,7 +628,11 @@ for ((seed = first; seed <= last; seed++)); do
     kill -0 "$runner" 2>/dev/null || break
   done
   runner=""
+  left=$(ghosts "$dir")
   sweep "$dir"
+  for pid in $left; do
+    [[ $pid =~ ^[0-9]+$ ]] && kill -KILL "$pid" 2>/dev/null
+  done
   if [ -n "$interrupted" ]; then
     echo "seed $seed: interrupted"
     break
@@ -549,6 +649,15 @@ for ((seed = first; seed <= last; seed++)); do
     else
       why="the seed's run stopped with status $status"
     fi
+  fi
+  if [ "$outcome" = ok ] && [ -n "$left" ]; then
+    outcome=fail why="processes left running: $left"
+  fi
+  watched_after=$(watched_snapshot)
+  if [ "$outcome" = ok ] && [ "$watched_after" != "$watched_before" ]; then
+    outcome=fail
+    why="a file changed outside the seed's folders: $(diff <(echo "$watched_before") \
+      <(echo "$watched_after") | grep '^[<>]' | head -n 3 | tr '\n' ' ')"
   fi
   total=$((total + ${n:-0}))
   done_seeds=$((done_seeds + 1))
