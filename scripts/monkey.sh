@@ -799,12 +799,18 @@ aim_main() {
   step key --delay 20 "${items[@]}" || return
   then_answer "$how" || return
   [ -n "$opens" ] && [ $((count % 2)) -eq 0 ] || return 0
+  follow "$opens" $((count * 7 + text)) $((count / 2)) "$text"
+}
+
+# Goes on with an aimed event at the window titled $1 when it is showing (the one a
+# command just opened), with the numbers $2 to $4 as `aim` takes them.
+follow() {
   local i
   for i in "${!titles[@]}"; do
-    if [ "${titles[i]}" = "$opens" ]; then
+    if [ "${titles[i]}" = "$1" ]; then
       aim_at=$((i * 3))
       echo "    then at ${titles[i]@Q}" >>"$dir/events.log"
-      aim $((count * 7 + text)) $((count / 2)) "$text"
+      aim "$2" "$3" "$4"
       return
     fi
   done
@@ -842,7 +848,10 @@ aim_picker() {
     for ((up = 0; up < count % own && up < 3; up++)); do keys+=(Up); done
     step key --delay 20 "${keys[@]}" Return || return
     if [ "$how" -lt 30 ]; then
+      # "名前の変更…", and a new title in the window it opens at once.
       click_at "${size[@]}" 3607 1747 || return
+      follow マクロの名前の変更 $((count * 7 + how)) "$count" "$how"
+      return
     else
       click_at "${size[@]}" 3607 2227 || return
     fi
