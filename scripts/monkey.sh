@@ -95,12 +95,10 @@ keys=(
 # How many events in 100 aim at the commands that write files or the clipboard.
 aim_percent=12
 # The titles an aimed event gives a macro it saves or renames, with a number after
-# them so that most are new: Japanese, ASCII, and some the program refuses (a comma,
-# a double quote, an emoji outside code page 932) or asks about.
-macro_titles=(
-  "私の見出し" "虹の帯" "Banner" "お知らせ帯" "ｶﾀｶﾅの題" "Sale 50%" "a,b" "引用\"符\""
-  "絵文字😀" "〜波〜" "  空白  "
-)
+# them so that most are new: Japanese and ASCII, and one time in five one the program
+# refuses (a comma, a double quote, an emoji outside code page 932, a second space).
+macro_titles=("私の見出し" "虹の帯" "Banner" "お知らせ帯" "ｶﾀｶﾅの題" "Sale 50%" "〜波〜" "空白 一つ")
+refused_titles=("a,b" "引用\"符\"" "絵文字😀" "空白  二つ")
 
 # ---------------------------------------------------------------------------------
 # One seed, run by the loop at the bottom under `timeout`:
@@ -122,12 +120,14 @@ run_seed() {
   mkdir -p "$folder" "$dir/config" "$dir/data/applications" "$dir/runtime" \
     "$dir/home/Pictures" "$dir/cache" "$dir/tmp"
   chmod 700 "$dir/runtime"
-  declare -gA reached=() seen_windows=() registered=()
+  declare -gA reached=() seen_windows=() registered=() bundled_macros=()
   start_block="" dialog_answers=0
   : >"$dir/stamp"
   : >"$dir/events.log"
   : >"$log"
   cp -r "$bindir/Default" "$bindir/Include" "$bindir/Macro" "$folder"/
+  local bundled
+  for bundled in "$folder"/Macro/*; do bundled_macros[${bundled##*/}]=1; done
 
   # "Notepadの起動" starts the desktop's text editor. Here that editor is `true`, which
   # ends at once, so the random input never leaves an editor of its own running.
@@ -185,7 +185,7 @@ run_seed() {
   # and the window manager answers every change by grabbing its keys anew: a long
   # Japanese text kept openbox busy for seconds, and windows the program showed in
   # that time stayed unmapped, which looked like a program without windows.
-  printf '%s\n' "${texts[@]}" "${macro_titles[@]}" >"$dir/texts"
+  printf '%s\n' "${texts[@]}" "${macro_titles[@]}" "${refused_titles[@]}" >"$dir/texts"
   ask "bind $dir/texts" || return
   echo "== keyboard: $answer missing characters got keys of their own" >>"$dir/events.log"
   # The pause between events waits on a pipe nobody writes to: a wait without
@@ -554,26 +554,24 @@ note_windows() {
   done
 }
 
-# What the files show was done since the last look: the macros the registry
-# Include/UserMacros names, with the #HEAD line of each (a new one was saved, one gone
-# was removed, a changed #HEAD was renamed); the marked block of Default (written or
-# changed, or taken out); the pictures written since in the seed's home or its
-# Pictures folder. Only shell builtins, as it runs after every event.
+# What the files show was done since the last look: the user's own macros in Macro/
+# (those that were not there when the seed began), with the #HEAD line of each (a new
+# one was saved, one gone was removed, a changed #HEAD was renamed); the marked block
+# of Default (written or changed, or taken out); the pictures written since in the
+# seed's home or its Pictures folder. Only shell builtins, as it runs after every
+# event. (The registry names its files in code page 932, Macro/ in UTF-8: the folder
+# is what is read.)
 note_files() {
   local LC_ALL=C line file head block="" inside=""
   local -A now=()
-  if [ -f "$folder/Include/UserMacros" ]; then
-    while IFS= read -r line || [ -n "$line" ]; do
-      [[ $line =~ ^[[:space:]]*#ADDITEM[[:space:]]+\"([^\"]+)\" ]] || continue
-      file=${BASH_REMATCH[1]} head=""
-      if [ -f "$folder/Macro/$file" ]; then
-        while IFS= read -r head || [ -n "$head" ]; do
-          [[ $head == *"#HEAD"* ]] && break
-        done <"$folder/Macro/$file"
-      fi
-      now[$file]=$head
-    done <"$folder/Include/UserMacros"
-  fi
+  for file in "$folder"/Macro/*; do
+    [ -f "$file" ] && [ -z "${bundled_macros[${file##*/}]:-}" ] || continue
+    head=""
+    while IFS= read -r head || [ -n "$head" ]; do
+      [[ $head == *"#HEAD"* ]] && break
+    done <"$file"
+    now[${file##*/}]=$head
+  done
   for file in "${!now[@]}"; do
     if [ -z "${registered[$file]+set}" ]; then
       reach macro-saved
@@ -817,10 +815,13 @@ follow() {
 }
 
 # "マクロとして保存" or "マクロの名前の変更" (5400 x 2760 twips): a title in the title box,
-# now and then "対象の文字列も保存する", then Return ("保存" or "変更"), or "キャンセル".
+# now and then "対象の文字列も保存する", then "保存" or "変更", or "キャンセル".
+# The question whether to save without the characters a macro cannot carry has the
+# window's title: it is answered Yes.
 aim_save_macro() {
-  local w=$1 width=$2 height=$3 how=$4 count=$5 text=$6
+  local w=$1 width=$2 height=$3 how=$4 count=$5 text=$6 before
   local title="${macro_titles[text % ${#macro_titles[@]}]}$((count % 20))"
+  if [ $((text % 5)) -eq 0 ]; then title=${refused_titles[count % ${#refused_titles[@]}]}; fi
   if [ "$how" -ge 90 ]; then
     click_at "$w" "$width" "$height" 5400 2760 4732 2407
     return
@@ -831,7 +832,11 @@ aim_save_macro() {
   if [ $((how % 4)) -eq 0 ]; then
     click_at "$w" "$width" "$height" 5400 2760 1300 1890 || return
   fi
-  step windowactivate "$w" sleep 0.02 key Return || return
+  before=$(count_titled マクロとして保存)
+  click_at "$w" "$width" "$height" 5400 2760 3532 2407 || return
+  if [ "$(count_titled マクロとして保存)" -gt "$before" ]; then
+    step key Return || return
+  fi
   then_answer "$how"
 }
 
