@@ -62,6 +62,10 @@ echo "== Fuzz targets over their seeds (clang, address + undefined) =="
 ./scripts/fuzz.sh 0
 
 echo "== Soak: glimtex-render runs on one folder, some of them killed (sanitizer build) =="
+# Half its kills come through strace, at the call that puts a file in place.
+if ! ./scripts/install-deps.sh strace; then
+  echo "strace could not be installed: the soak kills its runs at random moments only."
+fi
 GLIMTEX_RENDER=build-asan/bin/glimtex-render ./scripts/soak.sh 40 4
 
 echo "== Random input to the windows (sanitizer build, under Xvfb) =="

@@ -42,6 +42,22 @@ one line at a time; each answer is one line.
         (_NET_REQUEST_FRAME_EXTENTS), and answers by setting _NET_FRAME_EXTENTS on
         it. Windows the program has asked to show are mapped by then.
 
+    fixed ID                ->  "fixed" or "sizable"
+        Whether the window has one size only (its WM_NORMAL_HINTS give the same
+        smallest and largest size), as every dialog of the program but the macro
+        picker and the preview has; Qt's own file dialog can be resized. So two
+        windows with the same title, "画像として保存" and the file dialog it opens,
+        are told apart.
+
+    clipboard clear         ->  "cleared"
+        Makes the clipboard owned by nobody, so that what the next copy puts there
+        is not mistaken for an earlier one.
+
+    clipboard targets SECONDS  ->  "TARGET TARGET ..." or "none"
+        The kinds of data the clipboard's owner offers (its TARGETS, such as
+        "image/png"), asked as a pasting program asks; "none" when nobody owns the
+        clipboard or the owner gives no answer within SECONDS.
+
 Window ids are decimal, as xdotool prints them. The display is taken from $DISPLAY.
 It speaks the X protocol over the display's local socket itself, because the machine
 has only the Python standard library.
@@ -55,6 +71,12 @@ import sys
 import time
 
 CLIENT_MESSAGE = 33
+SELECTION_NOTIFY = 31
+ATOM = 4
+WM_NORMAL_HINTS = 40
+WM_SIZE_HINTS = 41
+P_MIN_SIZE = 16
+P_MAX_SIZE = 32
 STRUCTURE_NOTIFY_MASK = 0x00020000
 PROPERTY_NOTIFY = 28
 PROPERTY_CHANGE_MASK = 0x00400000
@@ -193,6 +215,9 @@ class Monkey:
         self.net_wm_name = self.display.intern_atom("_NET_WM_NAME")
         self.net_request_frame_extents = self.display.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
         self.net_frame_extents = self.display.intern_atom("_NET_FRAME_EXTENTS")
+        self.clipboard = self.display.intern_atom("CLIPBOARD")
+        self.targets = self.display.intern_atom("TARGETS")
+        self.answer = self.display.intern_atom("MONKEY_TARGETS")
         # A window of our own that is never shown, for asking the window manager.
         self.own = self.display.id_base | 1
         self.display.send([struct.pack("<BBHIIhhHHHHII", 1, 0, 9, self.own, self.display.root,
@@ -311,6 +336,53 @@ class Monkey:
             if window == self.own and atom == self.net_frame_extents and data[16] == 0:
                 return "synced"
 
+    def fixed(self, window):
+        """Whether the window asks the window manager for one size only."""
+        reply = self.display.query([get_property(window, WM_NORMAL_HINTS, WM_SIZE_HINTS, 18)])[0]
+        if reply is None or reply[1] != 32 or struct.unpack_from("<I", reply, 16)[0] < 9:
+            return "sizable"
+        hints = struct.unpack_from("<9I", reply, 32)
+        both = P_MIN_SIZE | P_MAX_SIZE
+        return "fixed" if hints[0] & both == both and hints[5:7] == hints[7:9] else "sizable"
+
+    def clear_clipboard(self):
+        """Gives the clipboard to nobody (its owner is told it lost it)."""
+        # SetSelectionOwner(None, CLIPBOARD, CurrentTime); GetInputFocus waits for it.
+        self.display.send([struct.pack("<BxHIII", 22, 4, 0, self.clipboard, 0)])
+        self.display.query([struct.pack("<BxH", 43, 1)])
+        return "cleared"
+
+    def clipboard_targets(self, seconds):
+        """The names of the targets the clipboard's owner offers, as a paste asks."""
+        display = self.display
+        deadline = time.monotonic() + seconds
+        display.send([struct.pack("<BxHIIIII", 24, 6, self.own, self.clipboard, self.targets,
+                                  self.answer, 0)])
+        while True:
+            data = display.event(deadline - time.monotonic())
+            if data is None:
+                return "none"
+            if data[0] & 0x7F != SELECTION_NOTIFY:
+                continue
+            requestor, selection, target, prop = struct.unpack_from("<IIII", data, 8)
+            if requestor == self.own and selection == self.clipboard and target == self.targets:
+                break
+        if prop == 0:
+            return "none"  # nobody owns the clipboard, or the owner refused
+        # GetProperty with delete, as a paste does.
+        reply = display.query([struct.pack("<BBHIIIII", 20, 1, 6, self.own, self.answer, ATOM,
+                                           0, 1024)])[0]
+        if reply is None or reply[1] != 32:
+            return "none"
+        count = struct.unpack_from("<I", reply, 16)[0]
+        atoms = [atom for atom in struct.unpack_from("<%dI" % count, reply, 32) if atom]
+        names = []
+        for name in display.query([struct.pack("<BxHI", 17, 2, atom) for atom in atoms]):
+            if name is not None:
+                names.append(name[32:32 + struct.unpack_from("<H", name, 8)[0]]
+                             .decode("latin-1"))
+        return " ".join(names) if names else "none"
+
     def probe(self, pid, seconds):
         """Pings every window of process pid until one answers or seconds pass."""
         display = self.display
@@ -359,11 +431,17 @@ def main():
                 answer = monkey.bind(line.split(None, 1)[1].strip())
             elif words[0] == "probe":
                 answer = monkey.probe(int(words[1]), float(words[2]))
+            elif words[0] == "fixed":
+                answer = monkey.fixed(int(words[1]))
+            elif words[:2] == ["clipboard", "clear"]:
+                answer = monkey.clear_clipboard()
+            elif words[:2] == ["clipboard", "targets"]:
+                answer = monkey.clipboard_targets(float(words[2]))
             else:
                 raise ValueError(words[0])
         except (IndexError, ValueError):
             answer = ("error: expected: bind FILE | windows PID [all] | probe PID SECONDS"
-                      " | wmsync SECONDS")
+                      " | wmsync SECONDS | fixed ID | clipboard clear | clipboard targets SECONDS")
         print(answer, flush=True)
 
 

@@ -7,6 +7,7 @@
 #include "engine/FolderRefusal.h"
 #include "engine/MacroInterpreter.h"
 #include "engine/MacroRunLock.h"
+#include "engine/UserMacros.h"
 #include "macro/Preprocessor.h"
 #include "macro/TextFile.h"
 #include "macro/WorkingFiles.h"
@@ -64,8 +65,10 @@ StartupOutcome OwnFolder(Engine& engine, const MacroRunLock& lock) {
                 return StartupOutcome::WorkFilesUnwritable;
         }
     }
-    // A run that was killed while it replaced a file left its temporary file.
+    // A run that was killed while it replaced a file left its temporary file: a
+    // working file, or one of the user's own (Default, the registry, a macro).
     WorkingFiles::RemoveLeftovers(engine.Folder());
+    RemoveUserFileLeftovers(engine.Folder());
     return StartupOutcome::Done;
 }
 

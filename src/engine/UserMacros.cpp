@@ -7,6 +7,7 @@
 #include "engine/RegisteredMacros.h"
 #include "engine/Startup.h"
 #include "macro/QuotedValue.h"
+#include "macro/SafeFile.h"
 #include "macro/TextFile.h"
 #include "macro/TextUtil.h"
 #include "macro/WorkingFiles.h"
@@ -46,6 +47,12 @@ QString HeadLine(const QString& title, const QString& description) {
 QString SavedDescription(const QString& typed) {
     const QString description = typed.trimmed();
     return description.isEmpty() ? QStringLiteral("自分で保存した装飾です。") : description;
+}
+
+int RemoveUserFileLeftovers(const ProgramFolder& folder) {
+    return SafeFile::RemoveTemporaries(folder.Path(), {QStringLiteral("Default")}) +
+           SafeFile::RemoveTemporaries(folder.IncludeFile(QString()), {UserMacros::kRegistryName}) +
+           SafeFile::RemoveTemporaries(folder.MacroFile(QString()), {});
 }
 
 QString MacroFileNameFor(const QString& title) {

@@ -73,6 +73,12 @@ class UserMacros {
 // that the picker always has one to show.
 QString SavedDescription(const QString& typed);
 
+// Removes the temporary files that a save, rename or removal of a macro, or a change
+// of Default, leaves behind when it is killed: beside Default, beside the registry,
+// and in Macro/ (the files it creates and replaces there). Only for a run that owns
+// the program folder. Returns how many were removed.
+int RemoveUserFileLeftovers(const ProgramFolder& folder);
+
 // A file name for a macro titled so: its letters and digits, other characters as
 // "_", at most 40 of them; "macro" when nothing is left.
 QString MacroFileNameFor(const QString& title);

@@ -22,8 +22,8 @@
 #include "app/PageColorChoice.h"
 #include "gui/AccessibleNames.h"
 #include "gui/Look.h"
+#include "gui/PlainTextBox.h"
 #include "gui/PreviewView.h"
-#include "gui/SourceBox.h"
 #include "gui/Twips.h"
 #include "html/ShownCharacters.h"
 #include "picture/FragmentDocument.h"
@@ -41,7 +41,7 @@ OutputView::OutputView(OutputWindowState& state, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("HTMLStringTabs"));
     tabs_->setDocumentMode(true);
-    box_ = new SourceBox;
+    box_ = new PlainTextBox;
     box_->setObjectName(QStringLiteral("HTMLStringBox"));
     tabs_->addTab(box_, QStringLiteral("ソース"));
     rendered_ = new RenderedPage(state.Page());

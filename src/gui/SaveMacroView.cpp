@@ -9,6 +9,7 @@
 #include "app/SaveMacroState.h"
 #include "gui/AccessibleNames.h"
 #include "gui/Look.h"
+#include "gui/PlainTextBox.h"
 #include "gui/Twips.h"
 #include "gui/WidgetSync.h"
 
@@ -34,7 +35,7 @@ SaveMacroView::SaveMacroView(SaveMacroState& state, QWidget* parent)
     auto* descriptionLabel = new QLabel(SaveMacroText::kDescriptionLabel, this);
     descriptionLabel->setObjectName(QStringLiteral("MacroDescription_Label"));
     descriptionLabel->setGeometry(TwipRect(120, 570, 900, 255));
-    description_ = new QPlainTextEdit(this);
+    description_ = new PlainTextBox(this);
     description_->setObjectName(QStringLiteral("MacroDescriptionEdit"));
     description_->setGeometry(TwipRect(1080, 540, 4200, 1095));
     description_->setTabChangesFocus(true);

@@ -1,7 +1,9 @@
 #include "macro/SafeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -242,6 +244,22 @@ Status Truncate(const QString& path) {
     if (status != Status::Ok) return status;
     Descriptor file(fd);
     return ::ftruncate(file.get(), 0) == 0 && file.Close() ? Status::Ok : Status::Failed;
+}
+
+int RemoveTemporaries(const QString& dir, const QStringList& names) {
+    // The suffix WriteFresh gives: ".tmp" and a 64-bit number in hexadecimal.
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.tmp[0-9a-f]{1,16}$"));
+    int removed = 0;
+    const QDir folder(dir);
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.tmp*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = temporary.match(name);
+        if (!match.hasMatch() || (!names.isEmpty() && !names.contains(match.captured(1)))) {
+            continue;
+        }
+        if (QFile::remove(folder.filePath(name))) ++removed;
+    }
+    return removed;
 }
 
 bool SameFile(const QString& a, const QString& b) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace glimtex::SafeFile {
 
@@ -57,6 +58,12 @@ Status Append(const QString& path, const QByteArray& bytes);
 
 // Empties the working file, creating it when missing.
 Status Truncate(const QString& path);
+
+// Removes from the folder `dir` what a Replace or CreateNew that was killed leaves
+// beside the file it wrote: its temporary files "<name>.tmp<hex digits>", for each of
+// `names`, or for any name when `names` is empty. Only for a run that owns the
+// folder, so that no write is still under way. Returns how many were removed.
+int RemoveTemporaries(const QString& dir, const QStringList& names);
 
 // True when both paths name the same file (the same device and file number),
 // whatever the names and links in between. False when either is missing.

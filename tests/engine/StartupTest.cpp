@@ -187,6 +187,24 @@ TEST_F(StartupTest, TemporaryFilesOfAKilledRunAreRemovedAndNothingElse) {
                                  QStringLiteral("Notes.tmp12")}));
 }
 
+TEST_F(StartupTest, TemporaryFilesOfAKilledSaveOfTheUsersFilesAreRemovedAndNothingElse) {
+    Write(QStringLiteral("Default"), {});
+    for (const char* name :
+         {"Default.tmp3f9a0c", "Include/UserMacros.tmpabc", "Macro/私の見出し.tmp1",
+          "Macro/私の見出し-2.tmpffffffffffffffff", "Include/Colors.tmp12", "Default.tmp-mine",
+          "Macro/Notes.tmp-mine", "Macro/私の見出し"}) {
+        Write(QString::fromUtf8(name), {QStringLiteral("x")});
+    }
+    RunStartup();
+    auto left = [this](const QString& folder) {
+        return QDir(PathOf(folder)).entryList({QStringLiteral("*.tmp*")}, QDir::Files);
+    };
+    EXPECT_EQ(left(QStringLiteral(".")), QStringList{QStringLiteral("Default.tmp-mine")});
+    EXPECT_EQ(left(QStringLiteral("Include")), QStringList{QStringLiteral("Colors.tmp12")});
+    EXPECT_EQ(left(QStringLiteral("Macro")), QStringList{QStringLiteral("Notes.tmp-mine")});
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("Macro/私の見出し"))));
+}
+
 TEST_F(StartupTest, AStormOfNoticesShowsFiveAndThenHowManyWereLeftOut) {
     QStringList storm{QStringLiteral("Set.MainString = \"x\""),
                       QStringLiteral("Set.StringShape = \"レンズ\"")};

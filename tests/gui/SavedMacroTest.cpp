@@ -2,7 +2,10 @@
 // restart, applied to another line, renamed and removed.
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -50,6 +53,24 @@ class SavedMacroTest : public GuiFixture {
         return *picker;
     }
 };
+
+// A clipboard without any data, as after the program that copied has ended: Qt 6.4's
+// own text box ended the program when it was pasted into the description.
+TEST_F(SavedMacroTest, PastingIntoTheDescriptionTakesTheClipboardsTextOrNothing) {
+    Start();
+    auto* main = &ShowMain();
+    Find<QAction>(*main, "SaveMacro_File")->trigger();
+    gui::SaveMacroView* save = views->View<SaveMacroState>();
+    ASSERT_NE(save, nullptr);
+    auto* description = Find<QPlainTextEdit>(*save, "MacroDescriptionEdit");
+    description->setFocus();
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(description->toPlainText(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("<b>説明</b>"));
+    QTest::keyClick(description, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(description->toPlainText(), QStringLiteral("<b>説明</b>"));
+}
 
 TEST_F(SavedMacroTest, SavedFoundAfterARestartAppliedToAnotherLineRenamedAndRemoved) {
     Start({QStringLiteral("Add.FontData = \"Arial\"")});

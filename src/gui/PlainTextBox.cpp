@@ -1,4 +1,4 @@
-#include "gui/SourceBox.h"
+#include "gui/PlainTextBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,11 +8,11 @@
 
 namespace glimtex::gui {
 
-void SourceBox::keyPressEvent(QKeyEvent* event) {
+void PlainTextBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         event->accept();
         if (isReadOnly()) return;
-        const QPointer<SourceBox> self(this);
+        const QPointer<PlainTextBox> self(this);
         const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
         if (self && !text.isEmpty()) insertPlainText(text);
         return;
@@ -20,11 +20,11 @@ void SourceBox::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-bool SourceBox::canInsertFromMimeData(const QMimeData* source) const {
+bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const {
     return source != nullptr && source->hasText();
 }
 
-void SourceBox::insertFromMimeData(const QMimeData* source) {
+void PlainTextBox::insertFromMimeData(const QMimeData* source) {
     if (source != nullptr && source->hasText()) insertPlainText(source->text());
 }
 
