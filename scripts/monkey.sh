@@ -1014,10 +1014,11 @@ sweep() {
   done <"$1/pids"
 }
 
-# The processes still running from a finished seed: any whose working directory,
-# command line or environment names the seed's folder (the program and whatever it
-# started have HOME there), and those the seed recorded that still run their command.
-# One "PID NAME" each, on one line.
+# The processes still running from a finished seed: any whose working directory or
+# command line is in the seed's folder (the program runs in its home there, and what
+# it starts begins there too; D-Bus, which would start a daemon of its own, has a bus
+# of the seed's), and those the seed recorded that still run their command. One
+# "PID NAME" each, on one line.
 ghosts() {
   python3 - "$1" <<'PY'
 import os, sys
@@ -1031,10 +1032,9 @@ for pid in filter(str.isdigit, os.listdir("/proc")):
             state = stat.read().rsplit(")", 1)[1].split()[0]
         if state == "Z":
             continue
-        mine = os.readlink("/proc/%s/cwd" % pid).startswith(seed)
-        for part in ("cmdline", "environ"):
-            with open("/proc/%s/%s" % (pid, part), "rb") as text:
-                mine = mine or seed.encode() in text.read()
+        mine = (os.readlink("/proc/%s/cwd" % pid) + "/").startswith(seed)
+        with open("/proc/%s/cmdline" % pid, "rb") as text:
+            mine = mine or seed.encode() in text.read()
         with open("/proc/%s/comm" % pid) as comm:
             name = comm.read().strip()
     except OSError:
