@@ -34,6 +34,9 @@
 #   - hangs: none of its windows answers a ping within 5 s (see scripts/monkey_x11.py);
 #   - keeps running without any window: 3 s after its last visible window went, it
 #     must have ended.
+# A window that the window manager iconified (a click landed on its frame's button
+# where it overlapped the window aimed at) counts as still there and is shown again
+# when no other is left, as from a desktop's task bar.
 # When the program ends normally (the random input closed its last window, with Esc,
 # "キャンセル", "完了" or Alt+F4), that is how it is meant to work: it is started again
 # for the rest of the seed's events, and the restart is counted. A seed also fails when
@@ -205,6 +208,7 @@ run_seed() {
     fi
     list_windows || return
     if [ ${#shown[@]} -eq 0 ]; then
+      restore_iconified && continue
       windowless || return
       continue
     fi
@@ -218,7 +222,7 @@ run_seed() {
   # always. Whatever still runs after that is stopped here.
   if running; then
     list_windows || return
-    [ ${#shown[@]} -eq 0 ] && { windowless || return; }
+    if [ ${#shown[@]} -eq 0 ] && ! restore_iconified; then windowless || return; fi
   fi
   if [ -n "$app" ] && ! running; then
     ended || return
@@ -359,6 +363,27 @@ list_windows() {
   read -r -a shown <<<"$sizes"
   titles=()
   [ "$sizes" = "$answer" ] || IFS=$'\t' read -r -a titles <<<"${answer#*$'\t'}"
+}
+
+# No window of the program is showing, but the window manager holds one iconified:
+# a click on a window can land on the frame of another that overlaps it and press its
+# iconify button. It is shown again, as from a desktop's task bar, and counted. False
+# when there is none, or when the same window was shown again three times in a row
+# and is iconified still.
+restore_iconified() {
+  ask "iconic $app" || return 1
+  [ -n "$answer" ] || return 1
+  local w=${answer%% *}
+  if [ "$w" = "${restored_window:-}" ]; then
+    restored_times=$((restored_times + 1))
+    [ "$restored_times" -le 3 ] || return 1
+  else
+    restored_window=$w restored_times=1
+  fi
+  echo "== restored the iconified window $w after $sent events" >>"$dir/events.log"
+  reach iconified-restored
+  xdotool windowactivate "$w" >/dev/null 2>&1
+  wm_sync || return 1
 }
 
 # No window of the program is showing. Windows come and go in turns (the board gives
@@ -989,10 +1014,11 @@ sweep() {
   done <"$1/pids"
 }
 
-# The processes still running from a finished seed: any whose working directory,
-# command line or environment names the seed's folder (the program and whatever it
-# started have HOME there), and those the seed recorded that still run their command.
-# One "PID NAME" each, on one line.
+# The processes still running from a finished seed: any whose working directory or
+# command line is in the seed's folder (the program runs in its home there, and what
+# it starts begins there too; D-Bus, which would start a daemon of its own, has a bus
+# of the seed's), and those the seed recorded that still run their command. One
+# "PID NAME" each, on one line.
 ghosts() {
   python3 - "$1" <<'PY'
 import os, sys
@@ -1006,10 +1032,9 @@ for pid in filter(str.isdigit, os.listdir("/proc")):
             state = stat.read().rsplit(")", 1)[1].split()[0]
         if state == "Z":
             continue
-        mine = os.readlink("/proc/%s/cwd" % pid).startswith(seed)
-        for part in ("cmdline", "environ"):
-            with open("/proc/%s/%s" % (pid, part), "rb") as text:
-                mine = mine or seed.encode() in text.read()
+        mine = (os.readlink("/proc/%s/cwd" % pid) + "/").startswith(seed)
+        with open("/proc/%s/cmdline" % pid, "rb") as text:
+            mine = mine or seed.encode() in text.read()
         with open("/proc/%s/comm" % pid) as comm:
             name = comm.read().strip()
     except OSError:

@@ -42,6 +42,12 @@ one line at a time; each answer is one line.
         (_NET_REQUEST_FRAME_EXTENTS), and answers by setting _NET_FRAME_EXTENTS on
         it. Windows the program has asked to show are mapped by then.
 
+    iconic PID              ->  "ID ID ..." or an empty line
+        The windows of process PID that the window manager has iconified (their
+        WM_STATE is IconicState): a click that lands on another window's frame where
+        it overlaps the one aimed at can press its iconify button, as a user can. A
+        desktop's task bar would still show them; here they would otherwise be lost.
+
     fixed ID                ->  "fixed" or "sizable"
         Whether the window has one size only (its WM_NORMAL_HINTS give the same
         smallest and largest size), as every dialog of the program but the macro
@@ -77,6 +83,7 @@ WM_NORMAL_HINTS = 40
 WM_SIZE_HINTS = 41
 P_MIN_SIZE = 16
 P_MAX_SIZE = 32
+ICONIC_STATE = 3
 STRUCTURE_NOTIFY_MASK = 0x00020000
 PROPERTY_NOTIFY = 28
 PROPERTY_CHANGE_MASK = 0x00400000
@@ -213,6 +220,7 @@ class Monkey:
         self.net_wm_ping = self.display.intern_atom("_NET_WM_PING")
         self.net_wm_pid = self.display.intern_atom("_NET_WM_PID")
         self.net_wm_name = self.display.intern_atom("_NET_WM_NAME")
+        self.wm_state = self.display.intern_atom("WM_STATE")
         self.net_request_frame_extents = self.display.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
         self.net_frame_extents = self.display.intern_atom("_NET_FRAME_EXTENTS")
         self.clipboard = self.display.intern_atom("CLIPBOARD")
@@ -336,6 +344,16 @@ class Monkey:
             if window == self.own and atom == self.net_frame_extents and data[16] == 0:
                 return "synced"
 
+    def iconic(self, pid):
+        """The windows of process pid in the window manager's IconicState."""
+        windows = [shown[0] for shown in self.windows(pid, shown_only=False)]
+        replies = self.display.query([get_property(window, self.wm_state, self.wm_state, 2)
+                                      for window in windows])
+        return " ".join(str(window) for window, reply in zip(windows, replies)
+                        if reply is not None and reply[1] == 32
+                        and struct.unpack_from("<I", reply, 16)[0] >= 1
+                        and struct.unpack_from("<I", reply, 32)[0] == ICONIC_STATE)
+
     def fixed(self, window):
         """Whether the window asks the window manager for one size only."""
         reply = self.display.query([get_property(window, WM_NORMAL_HINTS, WM_SIZE_HINTS, 18)])[0]
@@ -431,6 +449,8 @@ def main():
                 answer = monkey.bind(line.split(None, 1)[1].strip())
             elif words[0] == "probe":
                 answer = monkey.probe(int(words[1]), float(words[2]))
+            elif words[0] == "iconic":
+                answer = monkey.iconic(int(words[1]))
             elif words[0] == "fixed":
                 answer = monkey.fixed(int(words[1]))
             elif words[:2] == ["clipboard", "clear"]:
@@ -441,7 +461,8 @@ def main():
                 raise ValueError(words[0])
         except (IndexError, ValueError):
             answer = ("error: expected: bind FILE | windows PID [all] | probe PID SECONDS"
-                      " | wmsync SECONDS | fixed ID | clipboard clear | clipboard targets SECONDS")
+                      " | wmsync SECONDS | iconic PID | fixed ID | clipboard clear"
+                      " | clipboard targets SECONDS")
         print(answer, flush=True)
 
 

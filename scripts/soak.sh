@@ -14,10 +14,11 @@
 # from a short list, so that runs meet each other's macros. KILLS of the runs, picked
 # at random, get SIGKILL: 0-40 ms after they start, or, for half of them when strace
 # is installed, at a call that puts a file in place or takes one away, which a kill in
-# time alone seldom meets: their first or second link (a new macro file, a picture
-# that replaces one), their first unlink (the new macro file's temporary name, the
-# file of a removed macro), or their Nth rename (N from 1 to 40: the working files of
-# the start-up, then the registry, Default or a renamed macro).
+# time alone seldom meets: for the runs that save or remove a macro or save a picture,
+# their first or second link (a new macro file, a picture that replaces one), their
+# first unlink (the new macro file's temporary name, the file of a removed macro) or
+# their Nth rename; for the others, their Nth rename (N from 1 to 30: the working
+# files of the start-up, then the registry, Default or a renamed macro).
 #
 # After every batch the working files, Default and the registry Include/UserMacros
 # must still be whole, every macro the registry names must be there and whole, and
@@ -431,7 +432,8 @@ declare -a kill_call=()
 strace=$(command -v strace || true)
 call_kinds=("link,linkat" "unlink,unlinkat" "rename,renameat,renameat2")
 for ((k = 0; k < kills; k++)); do
-  i=${order[k]} c=$((RANDOM % 3)) n=$((1 + RANDOM % 40)) half=$((RANDOM % 2))
+  i=${order[k]} c=$((RANDOM % 3)) n=$((1 + RANDOM % 30)) half=$((RANDOM % 2))
+  case ${kind[i]} in save | remove | image) ;; *) c=2 ;; esac
   case $c in
     0) n=$((1 + n % 2)) ;;
     1) n=1 ;;
